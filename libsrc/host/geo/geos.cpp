@@ -70,13 +70,17 @@ Geometry lineString(std::span<DtVector64 const> vertices)
     return own(GEOSGeom_createLineString_r(context(), sequenceOf(vertices)));
 }
 
-Geometry polygon(std::span<DtVector64 const> outline)
+Geometry ring(std::span<DtVector64 const> outline)
 {
     std::vector<DtVector64> closed(outline.begin(), outline.end());
     if (!closed.empty() && closed.front() != closed.back())
         closed.push_back(outline.front());
-    Geometry ring = own(GEOSGeom_createLinearRing_r(context(), sequenceOf(closed)));
-    return own(GEOSGeom_createPolygon_r(context(), ring.release(), nullptr, 0));
+    return own(GEOSGeom_createLinearRing_r(context(), sequenceOf(closed)));
+}
+
+Geometry polygon(std::span<DtVector64 const> outline)
+{
+    return own(GEOSGeom_createPolygon_r(context(), ring(outline).release(), nullptr, 0));
 }
 
 } // namespace DtGeos

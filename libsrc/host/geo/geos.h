@@ -28,7 +28,8 @@ bool holds(char answer);
 
 Geometry point(DtVector64 const& position);
 Geometry lineString(std::span<DtVector64 const> vertices);
-/// Closes the outline if it is open.
+/// Both close the outline if it is open.
+Geometry ring(std::span<DtVector64 const> outline);
 Geometry polygon(std::span<DtVector64 const> outline);
 
 } // namespace DtGeos
