@@ -28,7 +28,7 @@ void DtZyrCallbackQueue::runAll(bool inOrder)
         theHandOver.release();
     };
 
-    if (inOrder) {
+    if (inOrder || callbacks_.size() < 2) {
         std::for_each(callbacks_.begin(), callbacks_.end(), run);
     } else {
         theHandOver.release();

@@ -124,3 +124,31 @@ DtString DtReplaceAllSubstrings(std::string_view text, std::string_view from, st
     result.append(text);
     return result;
 }
+
+DtString DtEscapeField(std::string_view field, std::string_view separators)
+{
+    constexpr std::string_view digits = "0123456789ABCDEF";
+    DtString escaped;
+    for (char const c : field) {
+        auto const byte = static_cast<unsigned char>(c);
+        if (c == '%' || separators.find(c) != std::string_view::npos)
+            escaped.append({'%', digits[byte / 16], digits[byte % 16]});
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
+DtString DtUnescapeField(std::string_view field)
+{
+    DtString plain;
+    while (!field.empty()) {
+        unsigned char byte = 0;
+        char const* const text = field.data();
+        bool const isEscape =
+            field.size() >= 3 && text[0] == '%' && std::from_chars(text + 1, text + 3, byte, 16).ptr == text + 3;
+        plain += isEscape ? static_cast<char>(byte) : text[0];
+        field.remove_prefix(isEscape ? 3 : 1);
+    }
+    return plain;
+}

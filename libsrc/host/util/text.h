@@ -45,6 +45,11 @@ struct std::hash<DtString> : std::hash<std::string> {
 
 DtString DtReplaceAllSubstrings(std::string_view text, std::string_view from, std::string_view to);
 
+/// Writes the separators, and the percent sign itself, as "%" and two hexadecimal digits, so that any text can be a
+/// field of another.
+DtString DtEscapeField(std::string_view field, std::string_view separators);
+DtString DtUnescapeField(std::string_view field);
+
 template <class Texts>
 DtString DtJoin(Texts const& texts, std::string_view separator)
 {

@@ -1,0 +1,75 @@
+// Runs one script in the built-in world.
+#include "options.h"
+
+#include "embed/builtInWorld.h"
+#include "host/sim/scriptedTaskManager.h"
+#include "host/sim/taskController.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+namespace {
+
+enum ExitStatus { success = 0, scriptFailed = 1, badInput = 2 };
+
+DtScriptDefinition readScript(std::filesystem::path const& path)
+{
+    std::ifstream file(path);
+    if (!file || std::filesystem::is_directory(path))
+        throw std::runtime_error("cannot read " + path.string());
+    return {.scriptId = DtScriptId(path.filename().string()),
+            .text = std::string(std::istreambuf_iterator<char>(file), {}),
+            .directory = std::filesystem::absolute(path).parent_path().string()};
+}
+
+DtRwVariableBindings readParameters(std::vector<std::string> const& assignments)
+{
+    DtRwVariableBindings parameters;
+    for (std::string const& assignment : assignments) {
+        std::size_t const equals = assignment.find('=');
+        DtString const name = assignment.substr(0, equals);
+        DtString const value = assignment.substr(equals + 1);
+        if (auto const flag = value.toBool())
+            parameters.registry().emplace<DtRwBoolean>(name, *flag);
+        else if (auto const number = value.toDouble(); number && std::isfinite(*number))
+            parameters.registry().emplace<DtRwReal>(name, *number);
+        else
+            parameters.registry().emplace<DtRwString>(name, value);
+    }
+    return parameters;
+}
+
+ExitStatus run(Options const& options)
+{
+    DtScriptDefinition const script = readScript(options.script);
+    DtBuiltInWorld world(options.scriptPaths);
+    DtSharedZyrObjectReference const& entity = world.ownship();
+    int const task = world.startScript(*entity.get(), script, readParameters(options.parameters));
+
+    auto const outcome = [&] {
+        return entity.isValid() ? entity->taskController().subtask(task, DtTaskController::application)->outcome
+                                : DtTaskOutcome::Canceled;
+    };
+    for (unsigned step = 1; step <= options.steps && outcome() == DtTaskOutcome::Running; ++step)
+        world.step();
+
+    // The script's last events can still fail.
+    if (entity.isValid())
+        entity->taskController().cancelAll();
+    bool const raisedError = world.simManager().scriptedTaskManager().status(script.scriptId).error.has_value();
+    return raisedError || outcome() == DtTaskOutcome::Failed ? scriptFailed : success;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        auto const options = parseOptions(argc, argv);
+        return options ? run(*options) : success;
+    } catch (std::exception const& error) {
+        std::cerr << "zyrsim: " << error.what() << '\n';
+        return badInput;
+    }
+}

@@ -1,0 +1,16 @@
+// zyrsim's command line.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct Options {
+    std::string script;
+    unsigned steps = 600;
+    std::vector<std::string> scriptPaths;
+    std::vector<std::string> parameters; ///< Each is NAME=VALUE.
+};
+
+/// Empty when it has printed the help instead. Throws, with one line of text, for bad arguments.
+std::optional<Options> parseOptions(int argc, char** argv);

@@ -1,0 +1,59 @@
+#include "embed/builtInWorld.h"
+
+#include "embed/builtInTerrain.h"
+#include "host/sim/objectManager.h"
+#include "host/sim/scriptedTaskManager.h"
+#include "host/sim/taskController.h"
+
+namespace {
+
+/// 21 June 2025, 10:00 UTC: a summer's late morning at the world's centre.
+constexpr double startDate = 1750500000;
+
+constexpr DtEntityType soldier{3, 1, 0, 1, 0, 0, 0};
+constexpr DtEntityType tank{1, 1, 0, 1, 0, 0, 0};
+constexpr DtEntityType personnelCarrier{1, 1, 0, 2, 0, 0, 0};
+
+} // namespace
+
+DtBuiltInWorld::DtBuiltInWorld(std::vector<std::string> const& scriptPaths,
+                               DtCoordinateConverter::Kind localCoordinates)
+    : simManager_(DtMakeBuiltInTerrain(localCoordinates)), lua_(simManager_, scriptPaths)
+{
+    simManager_.clock().startDate = startDate;
+
+    ownship_ = addEntity("Ownship", soldier, DtForceTable::friendly, 0, 0).reference();
+    addEntity("Carrier", personnelCarrier, DtForceTable::friendly, -30, 20);
+    addEntity("Hostile", tank, DtForceTable::opposing, 400, 300);
+}
+
+DtLocation3D DtBuiltInWorld::groundAt(double north, double east)
+{
+    DtLocation3D location = DtLocation3D(DtBuiltInOrigin()).addVector3D({north, east, 0});
+    if (auto const ground = simManager_.terrain().groundAt(location.getLat(), location.getLon()))
+        location.setAlt(ground->altitude);
+    return location;
+}
+
+DtZyrObject& DtBuiltInWorld::addEntity(DtString const& name, DtEntityType const& type, int force, double north,
+                                       double east)
+{
+    DtZyrObject* const entity = simManager_.objectManager().addObject({.name = name,
+                                                                       .entityType = type,
+                                                                       .force = force,
+                                                                       .location = groundAt(north, east),
+                                                                       .uuid = DtUUID::fromName(name)});
+    if (!entity)
+        throw std::invalid_argument("The world has an entity named " + name + " already.");
+    return *entity;
+}
+
+int DtBuiltInWorld::startScript(DtZyrObject& object, DtScriptDefinition const& script,
+                                DtRwVariableBindings const& parameters)
+{
+    simManager_.scriptedTaskManager().define(script);
+    DtScriptedTaskTask task{DtTaskType(script.scriptId.name())};
+    task.setScriptId(script.scriptId.name());
+    task.variables().registry() = parameters.registry();
+    return object.taskController().startTask(task);
+}

@@ -1,0 +1,64 @@
+#include "host/sim/simManager.h"
+
+#include "host/sim/handlers.h"
+#include "host/sim/objectManager.h"
+#include "host/sim/scriptedTaskManager.h"
+#include "host/sim/terrainService.h"
+
+DtSimManager::DtSimManager(std::unique_ptr<DtTerrainService> terrain) : terrain_(std::move(terrain))
+{
+    behaviours_ = std::make_unique<DtBehaviours>();
+    scriptedTaskManager_ = std::make_unique<DtScriptedTaskManager>(forceTable_);
+    objectManager_ = std::make_unique<DtZyrObjectManager>(*this);
+}
+
+DtSimManager::~DtSimManager()
+{
+    objectManager_->clear();
+}
+
+void DtSimManager::step(double seconds)
+{
+    double const simulated = clock_.advance(seconds);
+    runPostedWork();
+    stepCallbacks_.invoke();
+    objectManager_->tick(simulated);
+    runPostedWork();
+    objectManager_->removeDeletedObjects();
+}
+
+void DtSimManager::post(std::function<void()> work)
+{
+    posted_.push_back(std::move(work));
+}
+
+void DtSimManager::runPostedWork()
+{
+    // What this posts in turn waits, or two scripts that answer each other would never let the step end.
+    for (auto const& work : std::exchange(posted_, {}))
+        work();
+}
+
+void DtSimManager::sendMessage(DtSimInterfaceContent const& content, DtSimulationAddress const& address, bool loopBack)
+{
+    if (loopBack && address.reaches(address_))
+        post([this, message = DtSimMessage(content)]() mutable { deliver(message); });
+}
+
+void DtSimManager::deliver(DtSimMessage& message)
+{
+    std::lock_guard const lock(messageMutex_);
+    messageCallbacks_[message.kind()].invoke(&message);
+}
+
+void DtSimManager::addMessageCallback(int kind, MessageCallback callback, void* userData)
+{
+    std::lock_guard const lock(messageMutex_);
+    messageCallbacks_[kind].add(callback, userData);
+}
+
+void DtSimManager::removeMessageCallback(int kind, MessageCallback callback, void* userData)
+{
+    std::lock_guard const lock(messageMutex_);
+    messageCallbacks_[kind].remove(callback, userData);
+}

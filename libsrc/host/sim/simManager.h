@@ -1,0 +1,76 @@
+// One running scenario: it owns the objects and the services, and step() moves them all on.
+//
+// A step delivers the messages that wait, calls the step callbacks, ticks every object's tasks, delivers what those
+// sent, and last removes the objects that were deleted meanwhile. So nothing goes away under a running script.
+#pragma once
+
+#include "host/messages/simMessage.h"
+#include "host/sim/forceTable.h"
+#include "host/sim/simClock.h"
+#include "host/util/callbackList.h"
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+class DtBehaviours;
+class DtScriptedTaskManager;
+class DtTerrainService;
+class DtZyrObjectManager;
+
+class DtSimManager {
+public:
+    using MessageCallback = DtCallbackList<DtSimMessage*>::Function;
+
+    explicit DtSimManager(std::unique_ptr<DtTerrainService> terrain);
+    DtSimManager(DtSimManager const&) = delete;
+    DtSimManager& operator=(DtSimManager const&) = delete;
+    /// Shuts every script down while all that it can reach is still there.
+    ~DtSimManager();
+
+    /// Lets that many wall-clock seconds pass.
+    void step(double seconds);
+
+    DtSimClock& clock() { return clock_; }
+    DtForceTable const& forceTable() const { return forceTable_; }
+    DtSimulationAddress const& address() const { return address_; }
+    DtTerrainService& terrain() { return *terrain_; }
+    DtBehaviours& behaviours() { return *behaviours_; }
+    DtScriptedTaskManager& scriptedTaskManager() { return *scriptedTaskManager_; }
+    DtZyrObjectManager& objectManager() { return *objectManager_; }
+
+    DtCallbackList<>& stepCallbacks() { return stepCallbacks_; }
+    /// Does the work with the next delivery of messages.
+    void post(std::function<void()> work);
+    /// A number that no task of this scenario has had.
+    int newTaskId() { return ++lastTaskId_; }
+
+    /// There is no network here, so a message has an effect only when it is looped back and addressed to us too.
+    void sendMessage(DtSimInterfaceContent const& content, DtSimulationAddress const& address, bool loopBack);
+    /// Hands a message to its callbacks at once. Any thread may.
+    void deliver(DtSimMessage& message);
+    void addMessageCallback(int kind, MessageCallback callback, void* userData);
+    /// Waits for a delivery on another thread to end, so the user data may be destroyed afterwards.
+    void removeMessageCallback(int kind, MessageCallback callback, void* userData);
+
+private:
+    void runPostedWork();
+
+    DtSimClock clock_;
+    DtForceTable forceTable_;
+    DtSimulationAddress address_;
+    int lastTaskId_ = 0;
+
+    DtCallbackList<> stepCallbacks_;
+    std::vector<std::function<void()>> posted_;
+    std::recursive_mutex messageMutex_;
+    std::map<int, DtCallbackList<DtSimMessage*>> messageCallbacks_;
+
+    std::unique_ptr<DtTerrainService> terrain_;
+    std::unique_ptr<DtBehaviours> behaviours_;
+    std::unique_ptr<DtScriptedTaskManager> scriptedTaskManager_;
+
+    // Last, so that the objects go before the services they use.
+    std::unique_ptr<DtZyrObjectManager> objectManager_;
+};

@@ -1,0 +1,77 @@
+#include "api/bindings.h"
+#include "api/operators.h"
+#include "zyrLua/luaFunctions.h"
+#include "zyrLua/luaScriptInterfaceImpl.h"
+#include "zyrLua/luaScriptResourceManager.h"
+
+#include <luabind/exception_handler.hpp>
+
+namespace {
+
+/// Left to itself, luabind wraps an exception's text in the name of its class.
+void pushExceptionText(lua_State* state, std::exception const& exception)
+{
+    // The message of a luabind::error is on the stack already.
+    if (!dynamic_cast<luabind::error const*>(&exception))
+        lua_pushstring(state, exception.what());
+}
+
+// At load, because luabind's list of handlers is process-wide and states are built on several threads.
+bool const theExceptionHandlerIsRegistered =
+    (luabind::register_exception_handler<std::exception>(&pushExceptionText), true);
+
+} // namespace
+
+bool DtLuaScriptResourceManager::initializeZYRLuaExtensions(lua_State* state,
+                                                            std::vector<std::string> const& scriptPaths,
+                                                            [[maybe_unused]] int scriptKind)
+{
+    using namespace zyrLua;
+
+    DtLuaAppendPath(state, scriptPaths);
+    luabind::open(state);
+    guardUndefinedOperators(state);
+
+    InterfaceClass zyr(className::scriptInterface);
+    // bindForScriptKind(zyr, scriptKind);
+    // bindTasks(zyr);
+    // bindMessages(zyr);
+
+    bindBasics(zyr);
+
+    // bindHostServices(zyr);
+
+    // bindCheckpoints(zyr);
+
+    // bindProperties(zyr);
+
+    // bindQueries(zyr);
+    // bindCreation(zyr);
+    // bindWeather(zyr);
+    // bindInteraction(zyr);
+
+    // bindFeatures(zyr);
+
+    // bindJobs(zyr);
+
+    // clang-format off
+    luabind::module(state)[(
+        zyr
+        , bindLocation3D()
+        , bindTranslatableStream()
+        , bindVector3D()
+        , bindVectorGeoc3D()
+        , bindVectorOffset3D()
+        // , bindFeatureGeometry()
+        // , bindScriptFeatureSet()
+
+        // , bindLuaAsyncJob()
+
+        , bindScriptZyrObject()
+        , bindOwnShip()
+        // , bindScriptComponentSystem()
+        // , bindScriptAnimationModel()
+    )];
+    // clang-format on
+    return true;
+}

@@ -1,0 +1,196 @@
+// One running Lua script. The host drives it through the events of DtScriptInterface, each of which calls the
+// script's global function of that name; the script knows it as `zyr`, and its own object as `this`.
+//
+//     function init()
+//         move = zyr:startSubtask("move-to", {location = taskParameters.destination})
+//     end
+//
+//     function tick()
+//         if zyr:isSubtaskComplete(move) then zyr:endTask(zyr:subtaskResult(move)) end
+//     end
+//
+// The members are grouped by family, each of which has its file in script/. Those named lua... are what scripts
+// call; they refuse a bad request by throwing, which the script sees as a Lua error. The events never throw.
+// For the simulation thread only.
+#pragma once
+
+#include "host/sim/scriptInterface.h"
+#include "host/util/objectDebugger.h"
+#include "zyrLua/export.h"
+#include "zyrLua/luaBinding.h"
+
+class DtLuaAsyncJob;
+class DtLuaFeatureGeometry;
+class DtLuaFeatureSet;
+class DtLuaScriptInterfaceExtension;
+class DtLuaScriptResourceManager;
+class DtZyrObjectManager;
+
+/// Turns a task's or a set's parameter into a Lua value. The hint is the parameter's declared type.
+using ReaderWriterToLuaTableFunction = luabind::object (*)(lua_State* state, DtReaderWriter const* parameter,
+                                                           DtZyrObjectManager* objects, DtString const& hint);
+
+class ZYRLUA_API DtLuaScriptInterfaceImpl : public DtScriptInterface,
+                                            public DtObjectDebugger<DtLuaScriptInterfaceImpl, 0> {
+public:
+    // Lifecycle
+
+    /// The caller owns the result.
+    static DtScriptInterface* creator();
+    ~DtLuaScriptInterfaceImpl() override;
+
+    DtString type() const override;
+    void init() override;
+    /// A script that is loaded already stays as it is, unless told to reload.
+    bool loadScript(bool reload) override;
+    void processClearForReuse() override;
+
+    /// Takes the state over, and closes the one held before.
+    virtual void setLuaState(lua_State* state);
+    /// Null while no script is loaded.
+    virtual lua_State* getLuaState() const { return state_; }
+
+    // Events
+
+    bool invokeInit() override;
+    /// Without a working `suspend`, stops all that the script has started.
+    void invokeSuspend() override;
+    /// Without a working `resume`, calls `init`.
+    bool invokeResume() override;
+    void invokeTick() override;
+    void invokeCheckInit() override;
+    bool invokeCheck() override;
+    void invokeShutdown() override;
+    void invokeDisable() override;
+
+    // Console
+
+    // Memory
+
+    virtual void collectGarbage();
+
+    // Extensions and modules
+
+    /// Returns a new extension, which the interface owns, or null for none.
+    using ExtensionCreator = DtLuaScriptInterfaceExtension* (*)(void* userData);
+
+    struct LuaExtension {
+        ExtensionCreator creator;
+        DtZyrObject const* filter; ///< The one object whose scripts get it. Null for all.
+        void* userData;
+
+        bool operator==(LuaExtension const&) const = default;
+    };
+    static std::vector<LuaExtension> theLuaInterfaceExtensions;
+
+    /// These affect the states that are prepared afterwards.
+    static void addLuaScriptInterfaceExtension(ExtensionCreator creator, void* userData);
+    static void addLuaScriptInterfaceExtension(ExtensionCreator creator, DtZyrObject const* filter, void* userData);
+    static void removeLuaScriptInterfaceExtension(ExtensionCreator creator, void* userData);
+    static void removeLuaScriptInterfaceExtension(ExtensionCreator creator, DtZyrObject const* filter, void* userData);
+
+    /// Gives the state new extensions, the script's directory, `this` and `zyr`.
+    virtual bool initializeZYRLuaExtensions(lua_State* state);
+    /// Leaves the module's results on the calling state's stack.
+    void luaRequire(lua_State* state, std::string const& moduleName);
+
+    // Parameters
+
+    /// By reader-writer type name.
+    static std::map<DtString, ReaderWriterToLuaTableFunction> theReaderWriterToLuaTableMap;
+    static void addReaderWriterToLuaTableFunction(DtString const& type, ReaderWriterToLuaTableFunction converter);
+
+    virtual bool importTaskParams(lua_State* state);
+    virtual bool importSetParams(lua_State* state);
+    virtual luabind::object createLuaTableFromRegistry(lua_State* state, DtReaderWriterRegistry const& registry,
+                                                       bool skipUndeclared);
+
+    // Scenario events
+
+    // Tasks and subtasks
+
+    // Set data, messages and reports
+
+    // Host callbacks
+
+    static void textReportCallback(DtZyrObjectMessage const* message, void* self);
+    virtual void processTextReport(DtZyrObjectMessage const* message);
+    void processEntityDestroyed() override;
+    void invokePostSetDataCallback(FunctionReference function, DtSetDataRequestMessage* message) override;
+
+    // Weather and environment
+
+    // Run-duration timer
+
+    // Checkpoints
+
+    virtual void initializeCheckpointStateTable(lua_State* state);
+
+    // User questions and translatable text
+
+    DtTranslatableStream translateStringFromScript(std::string const& text) const;
+
+    // Post-set-data callbacks, by the name of a global function
+
+    using DtScriptInterface::addPostSetDataCallback;
+    using DtScriptInterface::removePostSetDataCallback;
+    virtual void addPostSetDataCallback(std::string const& setType, std::string const& functionName);
+    virtual void removePostSetDataCallback(std::string const& setType, std::string const& functionName);
+
+    // Properties
+
+    // Task visualization
+
+    // Queries
+
+    // Creation and deletion
+
+    // Bitwise functions. A shift's count is taken modulo 32.
+
+    unsigned luaBitwiseAnd(unsigned a, unsigned b) const { return a & b; }
+    unsigned luaBitwiseOr(unsigned a, unsigned b) const { return a | b; }
+    unsigned luaBitwiseXor(unsigned a, unsigned b) const { return a ^ b; }
+    unsigned luaBitwiseNot(unsigned a) const { return ~a; }
+    unsigned luaBitwiseLeftShift(unsigned a, unsigned count) const { return a << count % 32; }
+    unsigned luaBitwiseRightShift(unsigned a, unsigned count) const { return a >> count % 32; }
+
+    // Terrain features
+
+    // Asynchronous jobs
+
+protected:
+    DtLuaScriptInterfaceImpl();
+
+    /// False when the function failed, which is reported, or is missing. A caller that asks whether it exists gets
+    /// true for a missing one.
+    virtual bool callLuaNoArgFunction(std::string const& name, bool* exists = nullptr);
+    /// Counts an event, and collects garbage before every hundredth.
+    virtual void updateFuncCallCount();
+
+private:
+    class DtLuaScriptFunctionReference;
+
+    DtLuaScriptResourceManager* resourceManager() const;
+    /// Runs the script's text in a new state.
+    bool runScript();
+    void unloadScript();
+    void reportLoadFailure(std::string const& message);
+
+    /// False when there is no script to call, or no object to call it for.
+    bool beginEvent();
+    /// On the running object's error stream, and by marking the script as failed.
+    void reportScriptError(std::string const& functionName, std::string const& message);
+    /// The same, and in the scripted-task manager's record.
+    void reportEventError(std::string const& functionName, std::string const& message);
+    void recordError(std::string const& text);
+
+    void addExtension(ExtensionCreator creator, void* userData, lua_State* state);
+    void removeExtensions();
+    bool importParams(lua_State* state, char const* globalName);
+
+    /// Owned. Not a unique_ptr, which would be null while the state's finalizers can still call us.
+    lua_State* state_ = nullptr;
+    unsigned eventCount_ = 0;
+    std::vector<std::unique_ptr<DtLuaScriptInterfaceExtension>> extensions_;
+    std::unique_ptr<luabind::object> checkpointTable_;
+};

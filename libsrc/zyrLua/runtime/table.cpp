@@ -1,0 +1,190 @@
+#include "runtime/table.h"
+
+#include "runtime/stackGuard.h"
+
+#include <cmath>
+#include <unordered_map>
+
+namespace zyrLua {
+namespace {
+
+/// Calls the operation with the table and the topmost values, which it pops.
+void callProtected(lua_State* state, lua_CFunction operation, int table, int values, int results)
+{
+    lua_pushvalue(state, table);
+    lua_insert(state, -values - 1);
+    lua_pushcfunction(state, operation);
+    lua_insert(state, -values - 2);
+    if (lua_pcall(state, values + 1, results, 0) != 0)
+        throw ScriptError(popErrorText(state));
+}
+
+bool isPlainTable(lua_State* state, int index)
+{
+    if (!lua_istable(state, index))
+        return false;
+    StackGuard const guard(state);
+    return lua_getmetatable(state, index) == 0;
+}
+
+bool isValidKey(lua_State* state, int index)
+{
+    int const type = lua_type(state, index);
+    return type != LUA_TNIL && (type != LUA_TNUMBER || !std::isnan(lua_tonumber(state, index)));
+}
+
+lua_State* stateOf(luabind::object const& table)
+{
+    if (!table.is_valid())
+        throw ScriptError("attempt to index a nil value");
+    return table.interpreter();
+}
+
+template <class PushKey>
+luabind::object readField(luabind::object const& table, PushKey pushKey)
+{
+    lua_State* const state = stateOf(table);
+    StackGuard const guard(state);
+    table.push(state);
+    pushKey(state);
+    getTable(state, lua_gettop(state) - 1);
+    return luabind::object(luabind::from_stack(state, -1));
+}
+
+/// Measures how deep tables go, each table once however often it is shared.
+class NestingGauge {
+public:
+    explicit NestingGauge(lua_State* state) : state_(state) {}
+
+    /// The levels of tables in the value on top of the stack, or tooDeep when they are more than there is room for.
+    int levels(int room)
+    {
+        if (!lua_istable(state_, -1))
+            return 0;
+        // A table that is met again while it is being measured contains itself.
+        auto const [known, isNew] = levels_.try_emplace(lua_topointer(state_, -1), tooDeep);
+        int& result = known->second;
+        if (!isNew || room == 0 || !lua_checkstack(state_, 2))
+            return result <= room ? result : tooDeep;
+
+        StackGuard const guard(state_);
+        int below = 0;
+        for (lua_pushnil(state_); lua_next(state_, -2) != 0; lua_pop(state_, 1)) {
+            below = std::max(below, levels(room - 1));
+            if (below == tooDeep)
+                return tooDeep;
+        }
+        return result = below + 1;
+    }
+
+    static constexpr int tooDeep = nestingLimit + 1;
+
+private:
+    lua_State* state_;
+    std::unordered_map<void const*, int> levels_;
+};
+
+} // namespace
+
+void getTable(lua_State* state, int table)
+{
+    if (isPlainTable(state, table))
+        return lua_rawget(state, table);
+    auto const index = [](lua_State* inner) {
+        lua_gettable(inner, 1);
+        return 1;
+    };
+    callProtected(state, index, table, 1, 1);
+}
+
+void setTable(lua_State* state, int table)
+{
+    if (isPlainTable(state, table) && isValidKey(state, -2))
+        return lua_rawset(state, table);
+    auto const assign = [](lua_State* inner) {
+        lua_settable(inner, 1);
+        return 0;
+    };
+    callProtected(state, assign, table, 2, 0);
+}
+
+void pushGlobal(lua_State* state, std::string_view name)
+{
+    lua_pushlstring(state, name.data(), name.size());
+    getTable(state, LUA_GLOBALSINDEX);
+}
+
+luabind::object getField(luabind::object const& table, std::string_view key)
+{
+    return readField(table, [key](lua_State* state) { lua_pushlstring(state, key.data(), key.size()); });
+}
+
+luabind::object getField(luabind::object const& table, luabind::object const& key)
+{
+    return readField(table, [&key](lua_State* state) { key.push(state); });
+}
+
+void setField(luabind::object const& table, luabind::object const& key, luabind::object const& value)
+{
+    lua_State* const state = stateOf(table);
+    StackGuard const guard(state);
+    table.push(state);
+    key.push(state);
+    value.push(state);
+    setTable(state, lua_gettop(state) - 2);
+}
+
+luabind::object getGlobal(lua_State* state, std::string_view name)
+{
+    pushGlobal(state, name);
+    return popValue(state);
+}
+
+void setGlobal(lua_State* state, std::string_view name, luabind::object const& value)
+{
+    lua_pushlstring(state, name.data(), name.size());
+    value.push(state);
+    setTable(state, LUA_GLOBALSINDEX);
+}
+
+Pairs::Iterator::Iterator(luabind::object const& table) : table_(table), ended_(!isTable(table))
+{
+    if (!ended_)
+        ++*this;
+}
+
+void Pairs::Iterator::operator++()
+{
+    lua_State* const state = table_.interpreter();
+    StackGuard const guard(state);
+    table_.push(state);
+    if (entry_.key.is_valid()) {
+        // lua_next raises an error for a key that has gone, and a metamethod may have run since we were here.
+        entry_.key.push(state);
+        lua_pushvalue(state, -1);
+        lua_rawget(state, -3);
+        if (lua_isnil(state, -1))
+            throw ScriptError("table was changed while it was being read");
+        lua_pop(state, 1);
+    } else {
+        lua_pushnil(state);
+    }
+
+    ended_ = lua_next(state, -2) == 0;
+    if (!ended_) {
+        luabind::object(luabind::from_stack(state, -2)).swap(entry_.key);
+        luabind::object(luabind::from_stack(state, -1)).swap(entry_.value);
+    }
+}
+
+bool isNestingSafe(luabind::object const& value)
+{
+    if (!isTable(value))
+        return true;
+    lua_State* const state = value.interpreter();
+    StackGuard const guard(state);
+    value.push(state);
+    return NestingGauge(state).levels(nestingLimit) != NestingGauge::tooDeep;
+}
+
+} // namespace zyrLua

@@ -1,0 +1,132 @@
+#include "zyrLua/luaScriptInterfaceImpl.h"
+
+#include "host/sim/object.h"
+#include "host/sim/scriptedTaskManager.h"
+#include "host/sim/simManager.h"
+#include "runtime/call.h"
+#include "zyrLua/luaFunctions.h"
+
+using namespace zyrLua;
+
+namespace {
+
+constexpr unsigned eventsPerCollection = 100;
+
+} // namespace
+
+bool DtLuaScriptInterfaceImpl::invokeInit()
+{
+    return beginEvent() && callLuaNoArgFunction("init");
+}
+
+void DtLuaScriptInterfaceImpl::invokeCheckInit()
+{
+    if (beginEvent())
+        callLuaNoArgFunction("checkInit");
+}
+
+void DtLuaScriptInterfaceImpl::invokeTick()
+{
+    if (beginEvent())
+        callLuaNoArgFunction("tick");
+}
+
+void DtLuaScriptInterfaceImpl::invokeSuspend()
+{
+    if (beginEvent())
+        callLuaNoArgFunction("suspend");
+}
+
+bool DtLuaScriptInterfaceImpl::invokeResume()
+{
+    return beginEvent() && (callLuaNoArgFunction("resume") || callLuaNoArgFunction("init"));
+}
+
+void DtLuaScriptInterfaceImpl::invokeShutdown()
+{
+    if (beginEvent())
+        callLuaNoArgFunction("shutdown");
+}
+
+void DtLuaScriptInterfaceImpl::invokeDisable()
+{
+    if (beginEvent())
+        callLuaNoArgFunction("disable");
+}
+
+bool DtLuaScriptInterfaceImpl::invokeCheck()
+{
+    if (!beginEvent() || !DtLuaFunctionExists(state_, "check"))
+        return false;
+    try {
+        if (auto const answer = luabind::object_cast_nothrow<bool>(callGlobal<luabind::object>(state_, "check")))
+            return *answer;
+        runningObject().errorStream() << "Lua script error calling check()\n"
+                                      << "  Function does not return a Boolean.\n";
+        scriptTaskError();
+        recordError("Lua script error calling check(); return type not Boolean");
+    } catch (ScriptError const& error) {
+        reportEventError("check", error.what());
+    }
+    return false;
+}
+
+bool DtLuaScriptInterfaceImpl::beginEvent()
+{
+    if (!state_ || !entity())
+        return false;
+    updateFuncCallCount();
+    return true;
+}
+
+void DtLuaScriptInterfaceImpl::updateFuncCallCount()
+{
+    if (++eventCount_ % eventsPerCollection == 0) {
+        collectGarbage();
+        eventCount_ = 0;
+    }
+}
+
+void DtLuaScriptInterfaceImpl::collectGarbage()
+{
+    callLuaNoArgFunction("collectgarbage");
+}
+
+bool DtLuaScriptInterfaceImpl::callLuaNoArgFunction(std::string const& name, bool* exists)
+{
+    if (!state_)
+        return false;
+    bool const found = DtLuaFunctionExists(state_, name.c_str());
+    if (exists)
+        *exists = found;
+    if (!found)
+        return exists != nullptr;
+
+    try {
+        callGlobal(state_, name);
+        return true;
+    } catch (ScriptError const& error) {
+        reportEventError(name, error.what());
+        return false;
+    }
+}
+
+void DtLuaScriptInterfaceImpl::reportScriptError(std::string const& functionName, std::string const& message)
+{
+    if (entity())
+        entity()->errorStream() << "Lua Script Error calling " << functionName << "() (" << scriptId()
+                                << "): " << message << '\n';
+    scriptTaskError();
+}
+
+void DtLuaScriptInterfaceImpl::reportEventError(std::string const& functionName, std::string const& message)
+{
+    reportScriptError(functionName, message);
+    recordError("Lua Script Error calling " + scriptId().name() + " failed to run with error " + message);
+}
+
+void DtLuaScriptInterfaceImpl::recordError(std::string const& text)
+{
+    if (entity())
+        simManager().scriptedTaskManager().recordScriptError(scriptId(), text, true);
+}

@@ -1,0 +1,92 @@
+#include "zyrLua/luaScriptInterfaceImpl.h"
+
+#include "host/sim/object.h"
+#include "host/sim/scriptOwnship.h"
+#include "runtime/table.h"
+#include "script/userText.h"
+#include "zyrLua/luaFunctions.h"
+#include "zyrLua/luaScriptInterfaceExtension.h"
+#include "zyrLua/luaScriptResourceManager.h"
+
+using namespace zyrLua;
+
+std::vector<DtLuaScriptInterfaceImpl::LuaExtension> DtLuaScriptInterfaceImpl::theLuaInterfaceExtensions;
+
+void DtLuaScriptInterfaceImpl::addLuaScriptInterfaceExtension(ExtensionCreator creator, void* userData)
+{
+    addLuaScriptInterfaceExtension(creator, nullptr, userData);
+}
+
+void DtLuaScriptInterfaceImpl::addLuaScriptInterfaceExtension(ExtensionCreator creator, DtZyrObject const* filter,
+                                                              void* userData)
+{
+    theLuaInterfaceExtensions.push_back({creator, filter, userData});
+}
+
+void DtLuaScriptInterfaceImpl::removeLuaScriptInterfaceExtension(ExtensionCreator creator, void* userData)
+{
+    removeLuaScriptInterfaceExtension(creator, nullptr, userData);
+}
+
+void DtLuaScriptInterfaceImpl::removeLuaScriptInterfaceExtension(ExtensionCreator creator, DtZyrObject const* filter,
+                                                                 void* userData)
+{
+    auto const found = std::ranges::find(theLuaInterfaceExtensions, LuaExtension{creator, filter, userData});
+    if (found != theLuaInterfaceExtensions.end())
+        theLuaInterfaceExtensions.erase(found);
+}
+
+bool DtLuaScriptInterfaceImpl::initializeZYRLuaExtensions(lua_State* state)
+{
+    removeExtensions();
+
+    std::vector<std::string> directories;
+    if (DtString directory; scriptPath(directory))
+        directories.push_back(directory);
+    DtLuaAppendPath(state, directories);
+
+    // Copies, since an extension may add or remove registrations while it attaches.
+    for (auto const& [creator, filter, userData] : std::vector(theLuaInterfaceExtensions)) {
+        if (!filter || filter == entity())
+            addExtension(creator, userData, state);
+    }
+    for (auto const& [creator, userData] : std::vector(runningObject().scriptExtensions))
+        addExtension(creator, userData, state);
+
+    setGlobal(state, "this", luabind::object(state, DtScriptOwnshipObject(runningObject())));
+    setGlobal(state, "zyr", luabind::object(state, this));
+    return true;
+}
+
+void DtLuaScriptInterfaceImpl::addExtension(ExtensionCreator creator, void* userData, lua_State* state)
+{
+    if (std::unique_ptr<DtLuaScriptInterfaceExtension> extension{creator(userData)})
+        extensions_.emplace_back(std::move(extension))->attach(entity(), DtString(scriptId().name()), state);
+}
+
+void DtLuaScriptInterfaceImpl::removeExtensions()
+{
+    for (auto& extension : extensions_) {
+        extension->detach();
+        extension.reset();
+    }
+    extensions_.clear();
+}
+
+void DtLuaScriptInterfaceImpl::luaRequire(lua_State* state, std::string const& moduleName)
+{
+    DtLuaScriptResourceManager* const resources = resourceManager();
+    if (!resources)
+        return;
+
+    char const* failure = nullptr;
+    if (!resources->loadModule(state, moduleName))
+        failure = "Lua Script error calling require() (%1): could not load module %2";
+    else if (lua_pcall(state, 0, LUA_MULTRET, 0) != 0)
+        failure = "Lua Script error calling require() (%1): could not run module %2";
+
+    if (failure) {
+        runningObject().warningStream() << userText(failure, scriptId().name(), moduleName) << '\n';
+        scriptTaskError();
+    }
+}

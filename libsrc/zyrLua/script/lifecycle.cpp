@@ -1,0 +1,150 @@
+#include "zyrLua/luaScriptInterfaceImpl.h"
+
+#include "host/sim/messageInterface.h"
+#include "host/sim/object.h"
+#include "host/sim/scriptedTaskManager.h"
+#include "host/sim/simManager.h"
+#include "runtime/table.h"
+#include "script/userText.h"
+#include "zyrLua/luaFunctions.h"
+#include "zyrLua/luaScriptInterfaceExtension.h"
+#include "zyrLua/luaScriptResourceManager.h"
+
+#include <luabind/error.hpp>
+
+using namespace zyrLua;
+
+namespace {
+
+constexpr char language[] = "lua";
+
+DtMessageInterface::Callbacks& textReportCallbacks(DtZyrObject const& entity)
+{
+    return entity.messageInterface().callbacks(DtReportType(DtTextReport::reportType));
+}
+
+} // namespace
+
+DtScriptInterface* DtLuaScriptInterfaceImpl::creator()
+{
+    return new DtLuaScriptInterfaceImpl;
+}
+
+DtLuaScriptInterfaceImpl::DtLuaScriptInterfaceImpl() = default;
+
+DtLuaScriptInterfaceImpl::~DtLuaScriptInterfaceImpl()
+{
+    DtLuaScriptInterfaceImpl::processClearForReuse();
+    removeExtensions();
+}
+
+DtString DtLuaScriptInterfaceImpl::type() const
+{
+    return language;
+}
+
+void DtLuaScriptInterfaceImpl::init()
+{
+    if (entity())
+        textReportCallbacks(*entity()).add(textReportCallback, this);
+    if (!luabind::get_pcall_callback())
+        luabind::set_pcall_callback(DtLuaErrorHandlerToString);
+}
+
+bool DtLuaScriptInterfaceImpl::loadScript(bool reload)
+{
+    clearPostSetDataCallbacks();
+    if (state_ && !reload)
+        return true;
+    unloadScript();
+
+    DtLuaScriptResourceManager* const resources = resourceManager();
+    if (!resources)
+        return false;
+    DtScriptedTaskManager& manager = simManager().scriptedTaskManager();
+    setLuaState(resources->getLuaState(manager.scriptKind(scriptId())));
+    if (!state_)
+        return false;
+
+    try {
+        if (runScript()) {
+            manager.scriptLoaded(scriptId());
+            return true;
+        }
+    } catch (std::exception const& error) {
+        reportLoadFailure(error.what());
+    }
+    setLuaState(nullptr);
+    return false;
+}
+
+bool DtLuaScriptInterfaceImpl::runScript()
+{
+    auto const importParameters = [this] { isSet() ? importSetParams(state_) : importTaskParams(state_); };
+
+    initializeZYRLuaExtensions(state_);
+    importParameters();
+    initializeCheckpointStateTable(state_);
+
+    // 0, and so no handler, unless an extension has left one on the stack.
+    int const messageHandler = lua_gettop(state_);
+    DtString text;
+    if (!scriptText(text))
+        return false;
+    if (luaL_loadstring(state_, text.c_str()) != 0 || lua_pcall(state_, 0, LUA_MULTRET, messageHandler) != 0)
+        throw ScriptError(popErrorText(state_));
+    // What the text returned stays on the stack, and must leave room for our own work.
+    if (!lua_checkstack(state_, LUA_MINSTACK))
+        throw ScriptError("stack overflow");
+
+    importParameters();
+    return true;
+}
+
+void DtLuaScriptInterfaceImpl::reportLoadFailure(std::string const& message)
+{
+    DtString const& id = scriptId().name();
+    DtWarn << "LUA Script " << id << " failed to load.\n";
+    runningObject().loadFailureStream() << userText("LUA Script %1 failed to load: %2", id, message) << '\n';
+    recordError("Script " + id + " failed to load with error " + message);
+}
+
+void DtLuaScriptInterfaceImpl::unloadScript()
+{
+    if (!state_)
+        return;
+    invokeShutdown();
+    invokeDisable();
+    setLuaState(nullptr);
+}
+
+void DtLuaScriptInterfaceImpl::processClearForReuse()
+{
+    if (entity())
+        textReportCallbacks(*entity()).remove(textReportCallback, this);
+    unloadScript();
+    DtScriptInterface::processClearForReuse();
+}
+
+void DtLuaScriptInterfaceImpl::setLuaState(lua_State* state)
+{
+    if (state_ && state_ != state) {
+        checkpointTable_.reset();
+        lua_close(state_);
+    }
+    state_ = state;
+}
+
+void DtLuaScriptInterfaceImpl::initializeCheckpointStateTable(lua_State* state)
+{
+    checkpointTable_ = std::make_unique<luabind::object>(luabind::newtable(state));
+    setGlobal(state, "checkpointState", *checkpointTable_);
+}
+
+DtLuaScriptResourceManager* DtLuaScriptInterfaceImpl::resourceManager() const
+{
+    if (!entity())
+        return nullptr;
+    return dynamic_cast<DtLuaScriptResourceManager*>(
+        simManager().scriptedTaskManager().scriptResourceManager(language));
+}

@@ -1,0 +1,10 @@
+#include "zyrLua/luaScriptInterfaceImpl.h"
+
+#include "host/sim/translatableStream.h"
+
+DtTranslatableStream DtLuaScriptInterfaceImpl::translateStringFromScript(std::string const& text) const
+{
+    DtTranslatableStream stream(entity());
+    stream.addTranslatableString(text, scriptId().name());
+    return stream;
+}

@@ -1,0 +1,7 @@
+local function failIn(event)
+    if taskParameters["in"] == event then error("on purpose") end
+end
+
+failIn("load")
+function tick() failIn("tick") end
+function shutdown() failIn("shutdown") end
