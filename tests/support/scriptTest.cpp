@@ -199,6 +199,20 @@ DtLuaScriptInterfaceImpl& ScriptTest::script()
     return interfaceOf(ownship(), scriptTask_);
 }
 
+void ScriptTest::checkpoint()
+{
+    script();
+    checkpoint(ownship(), scriptTask_);
+}
+
+void ScriptTest::checkpoint(DtZyrObject& object, int task)
+{
+    prepareState();
+    auto* const running = dynamic_cast<DtRunningScript*>(object.taskController().runningTask(task));
+    if (!running || !running->checkpoint())
+        throw std::logic_error("The checkpoint failed. " + log.warnings() + log.take(DtLogLevel::Fatal) + log.errors());
+}
+
 void ScriptTest::prepareState()
 {
     sim().scriptedTaskManager().scriptResourceManager("lua")->initializeNumberOfStates(2);

@@ -100,6 +100,10 @@ protected:
 
     /// An empty script with the identifier "test", started on the ownship at first use.
     DtLuaScriptInterfaceImpl& script();
+    /// Saves script(), or a running task, and restores it into a new interface. Throws when either fails.
+    /// Lua values that the test holds must be gone by then.
+    void checkpoint();
+    void checkpoint(DtZyrObject& object, int task);
 
     // The members of Lua, on script().
     void run(std::string const& statements) { Lua(script()).run(statements); }

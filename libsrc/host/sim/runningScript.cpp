@@ -3,6 +3,7 @@
 #include "host/sim/object.h"
 #include "host/sim/scriptedTaskManager.h"
 #include "host/sim/simManager.h"
+#include "host/sim/taskController.h"
 
 namespace {
 
@@ -19,8 +20,7 @@ DtRunningScript::DtRunningScript(DtZyrObject& object, int taskId, DtScriptId scr
 
 void DtRunningScript::start()
 {
-    scriptInterface_ =
-        object().simManager().scriptedTaskManager().createInterface(scriptId_, object(), taskId(), variables_);
+    scriptInterface_ = createInterface();
     if (scriptInterface_ && scriptInterface_->loadScript(false))
         scriptInterface_->invokeInit();
     else
@@ -45,4 +45,31 @@ void DtRunningScript::entityDestroyed()
 {
     if (scriptInterface_)
         scriptInterface_->processEntityDestroyed();
+}
+
+bool DtRunningScript::checkpoint()
+{
+    // A script that has not started has nothing to lose, and its `init` still to come.
+    if (!scriptInterface_)
+        return true;
+    std::unique_ptr<DtReaderWriter> const saved(scriptInterface_->saveState());
+    auto successor = saved ? createInterface() : nullptr;
+    if (!successor)
+        return false;
+    successor->inheritRequestsOf(*scriptInterface_);
+
+    // The old script shuts down, but the task and its subtasks are no longer its to end.
+    DtTaskController idle(object());
+    scriptInterface_->setController(&idle);
+    scriptInterface_ = std::move(successor);
+
+    bool const isRestored = scriptInterface_->loadState(saved.get());
+    if (!isRestored)
+        end(false);
+    return isRestored;
+}
+
+std::unique_ptr<DtScriptInterface> DtRunningScript::createInterface() const
+{
+    return object().simManager().scriptedTaskManager().createInterface(scriptId_, object(), taskId(), variables_);
 }

@@ -12,10 +12,16 @@ public:
     void tick(double seconds) override;
     void entityDestroyed() override;
 
+    /// Saves the script and restores it into a new interface, as when a scenario is saved and resumed. Only between
+    /// two steps. A script that cannot be saved goes on as it was; one that cannot be restored has failed.
+    bool checkpoint();
+
     /// Null before the task has started.
     DtScriptInterface* scriptInterface() const { return scriptInterface_.get(); }
 
 private:
+    std::unique_ptr<DtScriptInterface> createInterface() const;
+
     DtScriptId scriptId_;
     DtRwVariableBindings variables_;
     /// Simulated seconds until the script's next tick is due.

@@ -31,6 +31,7 @@ void DtScriptInterface::processClearForReuse()
 {
     postSetDataCallbacks_.clear();
     settings_ = {};
+    inherited_.reset();
     failed_ = false;
 }
 
@@ -120,6 +121,27 @@ void DtScriptInterface::processPostSetData(DtSetDataRequestMessage* message)
 void DtScriptInterface::postSetDataCallback(DtSetDataRequestMessage* message, void* self)
 {
     static_cast<DtScriptInterface*>(self)->processPostSetData(message);
+}
+
+bool DtScriptInterface::isInCheckpointMode() const
+{
+    return controller() && controller()->checkpointMode(taskId(), scriptId().name());
+}
+
+void DtScriptInterface::inheritRequestsOf(DtScriptInterface const& predecessor)
+{
+    inherited_ = Requests{predecessor.settings_, predecessor.postSetDataCallbacks_, predecessor.isInCheckpointMode()};
+}
+
+void DtScriptInterface::reinstateRequests()
+{
+    if (!inherited_)
+        return;
+    settings_ = inherited_->settings;
+    postSetDataCallbacks_ = std::move(inherited_->postSetDataCallbacks);
+    if (controller())
+        controller()->setCheckpointMode(taskId(), scriptId().name(), inherited_->checkpointMode);
+    inherited_.reset();
 }
 
 double DtScriptInterface::scriptGetExerciseTime() const

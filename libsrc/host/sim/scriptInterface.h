@@ -96,6 +96,15 @@ public:
     virtual void processPostSetData(DtSetDataRequestMessage* message);
     virtual void invokePostSetDataCallback(FunctionReference function, DtSetDataRequestMessage* message) = 0;
 
+    // Checkpoints
+
+    /// The script's variables, which the caller owns. Null when they cannot be saved.
+    virtual DtReaderWriter* saveState() = 0;
+    /// Loads the script anew and gives it those variables, if any. Its `init` does not run.
+    virtual bool loadState(DtReaderWriter const* saved) = 0;
+    /// Notes what the script has asked of the host, which is not among its variables, for the next loadState().
+    void inheritRequestsOf(DtScriptInterface const& predecessor);
+
     // Scheduling
 
     Settings& settings() { return settings_; }
@@ -147,9 +156,21 @@ protected:
     /// Null when the script is unknown, or there is no running object.
     DtScriptDefinition const* definition() const;
 
+    bool isInCheckpointMode() const;
+    /// For loadState(), once the script's text has run: what it asked for later on overrides what it asks at first.
+    void reinstateRequests();
+
 private:
     struct ByFunction {
         bool operator()(FunctionReference const& a, FunctionReference const& b) const { return *a < *b; }
+    };
+
+    using PostSetDataCallbacks = std::map<DtSetDataType, std::set<FunctionReference, ByFunction>>;
+
+    struct Requests {
+        Settings settings;
+        PostSetDataCallbacks postSetDataCallbacks;
+        bool checkpointMode;
     };
 
     static void postSetDataCallback(DtSetDataRequestMessage* message, void* self);
@@ -164,5 +185,6 @@ private:
     bool isSet_ = false;
     bool failed_ = false;
     Settings settings_;
-    std::map<DtSetDataType, std::set<FunctionReference, ByFunction>> postSetDataCallbacks_;
+    PostSetDataCallbacks postSetDataCallbacks_;
+    std::optional<Requests> inherited_;
 };

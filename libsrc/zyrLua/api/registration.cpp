@@ -41,7 +41,7 @@ bool DtLuaScriptResourceManager::initializeZYRLuaExtensions(lua_State* state,
 
     // bindHostServices(zyr);
 
-    // bindCheckpoints(zyr);
+    bindCheckpoints(zyr);
 
     // bindProperties(zyr);
 

@@ -135,12 +135,6 @@ void DtLuaScriptInterfaceImpl::setLuaState(lua_State* state)
     state_ = state;
 }
 
-void DtLuaScriptInterfaceImpl::initializeCheckpointStateTable(lua_State* state)
-{
-    checkpointTable_ = std::make_unique<luabind::object>(luabind::newtable(state));
-    setGlobal(state, "checkpointState", *checkpointTable_);
-}
-
 DtLuaScriptResourceManager* DtLuaScriptInterfaceImpl::resourceManager() const
 {
     if (!entity())

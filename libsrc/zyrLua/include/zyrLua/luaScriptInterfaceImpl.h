@@ -65,6 +65,10 @@ public:
 
     // Console
 
+    virtual std::string dumpLuaStack();
+    /// -1 while no script is loaded.
+    virtual int luaStackSize() const;
+
     // Memory
 
     virtual void collectGarbage();
@@ -124,7 +128,17 @@ public:
 
     // Checkpoints
 
+    /// The script's globals, or in checkpoint mode its `checkpointState` alone.
+    DtReaderWriter* saveState() override;
+    bool loadState(DtReaderWriter const* saved) override;
+    virtual void luaSetCheckpointMode(bool on);
     virtual void initializeCheckpointStateTable(lua_State* state);
+    /// Both copy the entries whose keys the table holds.
+    virtual void putObjectsFromTableIntoGlobalTable(lua_State* state, luabind::object& table);
+    virtual void putObjectsFromGlobalTableIntoTable(lua_State* state, luabind::object& table);
+    /// Both go to the installed serializer, if there is one.
+    static void addKeyToIgnore(std::string const& key);
+    static void removeKeyToIgnore(std::string const& key);
 
     // User questions and translatable text
 
@@ -187,6 +201,9 @@ private:
     void addExtension(ExtensionCreator creator, void* userData, lua_State* state);
     void removeExtensions();
     bool importParams(lua_State* state, char const* globalName);
+
+    bool saveVariables(std::string& text);
+    bool restoreVariables(DtReaderWriter const& saved);
 
     /// Owned. Not a unique_ptr, which would be null while the state's finalizers can still call us.
     lua_State* state_ = nullptr;

@@ -1,0 +1,28 @@
+// Counts a table as open while it is written or read. Both walks are recursive, and the limit is what keeps a script,
+// or a damaged checkpoint, from overflowing the stack.
+#pragma once
+
+#include "host/util/exception.h"
+#include "zyrLua/luaObjectSerializer.h"
+
+namespace zyrLua {
+
+using CheckpointError = DtTemplatedException<300>;
+
+class NestingLevel {
+public:
+    explicit NestingLevel(int& nesting) : nesting_(nesting)
+    {
+        if (nesting_ == DtLuaObjectSerializer::maxNesting)
+            throw CheckpointError("Tables are nested more than " + std::to_string(nesting_) + " deep");
+        ++nesting_;
+    }
+    NestingLevel(NestingLevel const&) = delete;
+    NestingLevel& operator=(NestingLevel const&) = delete;
+    ~NestingLevel() { --nesting_; }
+
+private:
+    int& nesting_;
+};
+
+} // namespace zyrLua

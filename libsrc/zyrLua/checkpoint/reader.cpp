@@ -1,0 +1,156 @@
+// The text comes from a file, and may be anything. Whatever is wrong with it ends in an exception, never in a Lua
+// error: there is no protected call around us to catch one.
+#include "zyrLua/luaObjectSerializer.h"
+
+#include "checkpoint/nestingLevel.h"
+#include "host/util/log.h"
+#include "runtime/stackGuard.h"
+#include "runtime/table.h"
+
+#include <cmath>
+
+using namespace zyrLua;
+using namespace std::string_view_literals;
+
+namespace {
+
+constexpr char badEntry[] = "Error parsing lua state: ";
+constexpr char badValue[] = "Cannot parse ";
+
+[[noreturn]] void fail(char const* problem, std::string_view detail)
+{
+    throw CheckpointError(std::string(problem).append(detail));
+}
+
+/// Steps over a character that must come next.
+char const* skip(char expected, char const* text, char const* problem)
+{
+    if (*text != expected)
+        fail(problem, text);
+    return text + 1;
+}
+
+/// Takes the top of the stack, without the second reference that an assignment would make.
+void popInto(lua_State* state, luabind::object& value)
+{
+    popValue(state).swap(value);
+}
+
+/// The table that the entry's value is to be merged into, if any. One that __index supplies is not the entry's own:
+/// it may be a default that many share.
+luabind::object tableUnder(luabind::object const& table, luabind::object const& key, char const* entry)
+{
+    lua_State* const state = table.interpreter();
+    StackGuard const guard(state);
+    table.push(state);
+    key.push(state);
+    if (int const type = lua_type(state, -1);
+        type == LUA_TNIL || (type == LUA_TNUMBER && std::isnan(lua_tonumber(state, -1))))
+        fail(badEntry, entry);
+    lua_rawget(state, -2);
+    return lua_istable(state, -1) ? popValue(state) : luabind::object();
+}
+
+template <class Value>
+Value parsed(std::optional<Value> const& value, DtString const& typeName)
+{
+    if (!value)
+        fail(badValue, typeName);
+    return *value;
+}
+
+} // namespace
+
+bool DtLuaObjectSerializer::loadLuaScriptGlobals(lua_State* state, DtString const& text)
+{
+    if (!state)
+        return false;
+    try {
+        luabind::object globals = luabind::globals(state);
+        // Something is left over when a stray brace has closed the globals.
+        if (char const* const rest = parseBufferToTableKeyVals(state, globals, text.c_str()); *rest)
+            fail(badEntry, rest);
+        return true;
+    } catch (CheckpointError const& error) {
+        DtWarn << "Failed to parse lua state from OOB: " << error.what() << '\n';
+        return false;
+    }
+}
+
+char const* DtLuaObjectSerializer::parseBufferToTableKeyVals(lua_State* state, luabind::object& table, char const* text)
+{
+    if (!state || !text || !isTable(table))
+        return text;
+
+    while (*text && *text != '}') {
+        char const* const entry = text;
+        luabind::object key;
+        text = deserializeObject(state, text, key);
+        luabind::object value = tableUnder(table, key, entry);
+        text = deserializeObject(state, text, value);
+        try {
+            setField(table, key, value);
+        } catch (ScriptError const& refusal) {
+            throw CheckpointError(refusal.what());
+        }
+        text = skip(*theEntryTerminator, text, badEntry);
+    }
+    return *text ? text + 1 : text;
+}
+
+char const* DtLuaObjectSerializer::deserializeObject(lua_State* state, char const* text, luabind::object& value)
+{
+    DtString typeName;
+    text = nextToken(*theValueSeparator, text, typeName);
+    if (typeName.empty())
+        return text;
+    if (typeName == "table"sv)
+        return readTable(state, text, value);
+    if (typeName != "nil"sv)
+        return readLeaf(state, typeName, text, value);
+
+    nil(state).swap(value);
+    // It has no body, but in an entry the separator that would end one follows all the same.
+    return *text == *theValueSeparator ? text + 1 : text;
+}
+
+char const* DtLuaObjectSerializer::readTable(lua_State* state, char const* text, luabind::object& value)
+{
+    text = skip('{', text, "Table opening error: ");
+    NestingLevel const level(nesting_);
+    if (!isTable(value))
+        luabind::newtable(state).swap(value);
+    return skip(*theValueSeparator, parseBufferToTableKeyVals(state, value, text), "Table closing error: ");
+}
+
+char const* DtLuaObjectSerializer::readLeaf(lua_State* state, DtString const& typeName, char const* text,
+                                            luabind::object& value)
+{
+    DtString body;
+    text = nextToken(*theValueSeparator, text, body);
+    if (needsUnescaping(body))
+        unapplyStandardEscapes(body);
+
+    if (typeName == "string"sv)
+        lua_pushlstring(state, body.data(), body.size());
+    else if (typeName == "number"sv)
+        lua_pushnumber(state, parsed(body.toDouble(), typeName));
+    else if (typeName == "boolean"sv)
+        lua_pushboolean(state, parsed(body.toBool(), typeName));
+    else if (typeName == "userdata"sv)
+        return text;
+    else
+        readUserdata(state, typeName, body).push(state);
+    popInto(state, value);
+    return text;
+}
+
+luabind::object DtLuaObjectSerializer::readUserdata(lua_State* state, DtString const& typeName, DtString const& body)
+{
+    if (auto const deserializer = deserializers_.find(typeName); deserializer != deserializers_.end()) {
+        luabind::object value = deserializer->second(state, typeName, body);
+        if (!isNil(value) && (typeOf(value) != LUA_TBOOLEAN || luabind::object_cast<bool>(value)))
+            return value;
+    }
+    fail(badValue, typeName);
+}

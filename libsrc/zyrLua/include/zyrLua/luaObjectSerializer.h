@@ -1,0 +1,118 @@
+// Turns a script's variables into the text of a checkpoint, and back. Every key and every value is written as its
+// type, a colon and its body, so that
+//
+//     patrol = {leg = 2}
+//
+// becomes
+//
+//     string:patrol:table:{string:leg:number:2:|}:|
+//
+// A userdata is written by the functions that the host has registered for its class; the library registers none.
+// The members reach each other through their virtual calls, so a derived class can replace any step.
+// For the simulation thread only.
+#pragma once
+
+#include "zyrLua/export.h"
+#include "zyrLua/luaBinding.h"
+
+#include <functional>
+#include <map>
+#include <set>
+
+class DtAsciiSerializable;
+class DtSimManager;
+
+class ZYRLUA_API DtLuaObjectSerializer {
+public:
+    /// Returns a new, empty object.
+    using Creator = DtAsciiSerializable* (*)();
+    /// Fills the text and returns true when the value is of its class.
+    using Serializer = std::function<bool(luabind::object const& value, DtString& text)>;
+    /// Returns no value, nil or false when it cannot read the text.
+    using Deserializer =
+        std::function<luabind::object(lua_State* state, DtString const& typeName, DtString const& text)>;
+
+    /// How many tables may lie within each other, in writing and in reading.
+    static constexpr int maxNesting = 1000;
+
+    /// The caller owns the result.
+    static DtLuaObjectSerializer* create(DtSimManager* simManager);
+    /// Makes this the one that scripts are saved with. It stays the caller's.
+    static void setFactory(DtLuaObjectSerializer* serializer);
+    /// Null until the host has installed one.
+    static DtLuaObjectSerializer* instance();
+
+    DtLuaObjectSerializer(DtLuaObjectSerializer const&) = delete;
+    DtLuaObjectSerializer& operator=(DtLuaObjectSerializer const&) = delete;
+    virtual ~DtLuaObjectSerializer();
+
+    /// A new object that knows the simulation manager, or null for an unknown type. The caller owns it, and fills
+    /// it: the text is not read here.
+    virtual DtAsciiSerializable* createInstance(DtString const& typeName, DtString const& text);
+    /// The last registration under a name wins.
+    virtual void registerCreatorFunc(DtString const& typeName, Creator creator);
+    virtual void registerDeserializerFunc(DtString const& typeName, Deserializer deserializer);
+    virtual void registerSerializerFunc(DtString const& typeName, Serializer serializer);
+
+    /// Appends the value, or nothing when it returns false. Visited are the tables that a table lies within; other
+    /// values are not told of them. Throws when tables go too deep.
+    virtual bool serializeObject(luabind::object const& value, std::string& out, std::vector<luabind::object> visited);
+    /// Reads one value and returns where reading goes on. A table that the value holds already is filled.
+    /// Throws a DtTemplatedException<300> for malformed text.
+    virtual char const* deserializeObject(lua_State* state, char const* text, luabind::object& value);
+    virtual bool doesSerializerExist(DtString const& typeName);
+    virtual DtSimManager& simManager();
+
+    /// Both append. After a failure, what they have appended is of no use.
+    virtual bool saveLuaScriptGlobals(lua_State* state, std::string& out);
+    virtual bool saveLuaScriptTable(lua_State* state, std::string const& name, luabind::object const& value,
+                                    std::string& out);
+    /// Merges what either of them wrote into the globals. What was read before a failure stays.
+    virtual bool loadLuaScriptGlobals(lua_State* state, DtString const& text);
+
+    /// An ignored key is left out of every table, not only of the globals.
+    virtual void addKeyToIgnore(std::string const& key);
+    virtual void removeKeyToIgnore(std::string const& key);
+
+    /// Reads entries up to the table's closing brace, and returns the position after it.
+    virtual char const* parseBufferToTableKeyVals(lua_State* state, luabind::object& table, char const* text);
+    /// Appends the entries, or none when the table is one of the visited.
+    virtual void parseTableKeyValsToBuffer(luabind::object const& table, std::string& out,
+                                           std::vector<luabind::object> visited);
+
+    virtual bool needsEscaping(DtString const& text) const;
+    virtual void applyStandardEscapes(DtString& text);
+    virtual bool needsUnescaping(DtString& text) const;
+    virtual void unapplyStandardEscapes(DtString& text);
+
+    /// The name of a registered serializer is ignored too: it is the global that holds the class.
+    virtual bool isKeyToIgnore(DtString const& key);
+    virtual bool IsALoadedPackage(lua_State* state, char const* name);
+    /// Copies the text up to a separator that is not escaped, escapes included, and returns the position after it.
+    virtual char const* nextToken(char separator, char const* text, DtString& token);
+
+protected:
+    explicit DtLuaObjectSerializer(DtSimManager* simManager);
+
+private:
+    void writeEscaped(std::string_view typeName, DtString text, std::string& out);
+    bool writeUserdata(luabind::object const& value, std::string& out);
+    bool isLeftOut(luabind::object const& key, int valueType);
+
+    char const* readTable(lua_State* state, char const* text, luabind::object& value);
+    /// Any value that has a body of one token.
+    char const* readLeaf(lua_State* state, DtString const& typeName, char const* text, luabind::object& value);
+    luabind::object readUserdata(lua_State* state, DtString const& typeName, DtString const& body);
+
+    static constexpr char theValueSeparator[] = ":";
+    static constexpr char theEntryTerminator[] = "|";
+    static DtLuaObjectSerializer* theInstance;
+
+    std::map<DtString, Creator> creators_;
+    std::map<DtString, Serializer> serializers_;
+    std::map<DtString, Deserializer> deserializers_;
+    DtSimManager* simManager_;
+    std::set<std::string> keysToIgnore_;
+    /// The tables that are open in the text being written or read.
+    int nesting_ = 0;
+};
