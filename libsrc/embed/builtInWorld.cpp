@@ -1,5 +1,6 @@
 #include "embed/builtInWorld.h"
 
+#include "embed/builtInEntities.h"
 #include "embed/builtInTerrain.h"
 #include "host/sim/objectManager.h"
 #include "host/sim/scriptedTaskManager.h"
@@ -10,10 +11,6 @@ namespace {
 /// 21 June 2025, 10:00 UTC: a summer's late morning at the world's centre.
 constexpr double startDate = 1750500000;
 
-constexpr DtEntityType soldier{3, 1, 0, 1, 0, 0, 0};
-constexpr DtEntityType tank{1, 1, 0, 1, 0, 0, 0};
-constexpr DtEntityType personnelCarrier{1, 1, 0, 2, 0, 0, 0};
-
 } // namespace
 
 DtBuiltInWorld::DtBuiltInWorld(std::vector<std::string> const& scriptPaths,
@@ -22,9 +19,7 @@ DtBuiltInWorld::DtBuiltInWorld(std::vector<std::string> const& scriptPaths,
 {
     simManager_.clock().startDate = startDate;
 
-    ownship_ = addEntity("Ownship", soldier, DtForceTable::friendly, 0, 0).reference();
-    addEntity("Carrier", personnelCarrier, DtForceTable::friendly, -30, 20);
-    addEntity("Hostile", tank, DtForceTable::opposing, 400, 300);
+    ownship_ = DtAddBuiltInEntities(*this).reference();
 }
 
 DtLocation3D DtBuiltInWorld::groundAt(double north, double east)

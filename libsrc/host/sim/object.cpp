@@ -2,8 +2,21 @@
 
 #include "host/sim/handlers.h"
 #include "host/sim/messageInterface.h"
+#include "host/sim/objectParameters.h"
 #include "host/sim/simManager.h"
 #include "host/sim/taskController.h"
+
+namespace {
+
+template <class Part, class... Arguments>
+Part& madeOnce(std::unique_ptr<Part>& part, Arguments&... arguments)
+{
+    if (!part)
+        part = std::make_unique<Part>(arguments...);
+    return *part;
+}
+
+} // namespace
 
 DtZyrObject::DtZyrObject(DtSimManager& simManager, DtObjectDescription const& description, StateMaker makeState,
                          int objectId)
@@ -14,6 +27,7 @@ DtZyrObject::DtZyrObject(DtSimManager& simManager, DtObjectDescription const& de
       taskHandler_(std::make_unique<DtTaskHandler>(*this)), setDataHandler_(std::make_unique<DtSetDataHandler>(*this)),
       taskController_(std::make_unique<DtTaskController>(*this))
 {
+    updateParameterEntry();
     state_->force = description.force;
     state_->setLocation(description.location);
     reference_.anchor_->object = this;
@@ -27,6 +41,27 @@ DtZyrObject::~DtZyrObject()
 DtTerrainService& DtZyrObject::terrainAttachedTo() const
 {
     return simManager_.terrain();
+}
+
+void DtZyrObject::updateParameterEntry()
+{
+    static DtZyrObjectParameters const theEmptyEntry;
+    auto const* const found = simManager_.parameterDatabase().find(objectType_);
+    parameters_ = found ? found : &theEmptyEntry;
+    for (auto const& property : parameters_->stateProperties.registry()) {
+        if (!state_->stateProperties.findPropertyRw(property->name()))
+            state_->stateProperties.addProperty(property->clone());
+    }
+}
+
+DtEquipment& DtZyrObject::equipment() const
+{
+    return madeOnce(equipment_, parameters_->equipment);
+}
+
+bool DtZyrObject::setSuperior(DtZyrObject* superior)
+{
+    return chainOfCommand_.setParent(superior ? &superior->chainOfCommand_ : nullptr);
 }
 
 DtLogLine DtZyrObject::stream(DtLogLevel level, std::string const& channel) const

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "host/sim/objectReference.h"
+#include "host/sim/objectTree.h"
 #include "host/sim/stateRepository.h"
 #include "host/util/log.h"
 
@@ -13,6 +14,8 @@ class DtSimManager;
 class DtTaskController;
 class DtTaskHandler;
 class DtTerrainService;
+struct DtEquipment;
+struct DtZyrObjectParameters;
 
 struct DtObjectDescription {
     DtString name = {};
@@ -57,6 +60,18 @@ public:
         return dynamic_cast<State*>(state_.get());
     }
 
+    /// What the parameter database has for its type, or else a record with nothing in it.
+    DtZyrObjectParameters const& parameterEntry() const { return *parameters_; }
+    /// Looks that record up again, and adds the state properties of it that the object lacks.
+    void updateParameterEntry();
+    /// Its component systems, resources and embedded entities.
+    DtEquipment& equipment() const;
+
+    /// The parent is its superior, the children are its subordinates.
+    DtObjectTree const& chainOfCommand() const { return chainOfCommand_; }
+    /// Null for none. False when the superior is the object itself or one of those below it.
+    bool setSuperior(DtZyrObject* superior);
+
     DtMessageInterface& messageInterface() const { return *messageInterface_; }
     DtTaskHandler& taskHandler() const { return *taskHandler_; }
     DtSetDataHandler& setDataHandler() const { return *setDataHandler_; }
@@ -79,6 +94,11 @@ private:
     DtString name_;
     DtObjectType objectType_;
     bool local_;
+    DtZyrObjectParameters const* parameters_ = nullptr;
+    DtObjectTree chainOfCommand_{*this};
+
+    // Made at first use, since most objects of a large scenario are never asked.
+    mutable std::unique_ptr<DtEquipment> equipment_;
 
     std::unique_ptr<DtSimObjectStateRepository> state_;
     std::unique_ptr<DtMessageInterface> messageInterface_;

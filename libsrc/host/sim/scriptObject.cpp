@@ -11,6 +11,11 @@ DtScriptZyrObject const& DtScriptZyrObject::nullObject()
     return null;
 }
 
+DtSharedZyrObjectReference DtScriptZyrObject::find(DtSimManager* simManager, DtString const& uuid)
+{
+    return simManager ? simManager->objectManager().lookup(DtUUID(uuid)) : DtSharedZyrObjectReference(DtUUID(uuid));
+}
+
 bool DtScriptZyrObject::isLocal() const
 {
     return isValid() && reference_->isLocal();
@@ -28,8 +33,7 @@ DtLocation3D DtScriptZyrObject::getLocation3D() const
 
 bool DtScriptZyrObject::deserialize(DtString const& text)
 {
-    DtUUID const uuid(text);
-    reference_ = simManager_ ? simManager_->objectManager().lookup(uuid) : DtSharedZyrObjectReference(uuid);
+    reference_ = find(simManager_, text);
     return true;
 }
 

@@ -18,6 +18,8 @@ public:
     explicit DtScriptZyrObject(DtZyrObject const& object);
 
     static DtScriptZyrObject const& nullObject();
+    /// The object that has this identifier. Without a simulation manager, the identifier alone.
+    static DtSharedZyrObjectReference find(DtSimManager* simManager, DtString const& uuid);
 
     /// Null for an invalid handle.
     DtZyrObject* zyrObject() const { return reference_.get(); }

@@ -2,11 +2,13 @@
 
 #include "host/sim/handlers.h"
 #include "host/sim/objectManager.h"
+#include "host/sim/objectParameters.h"
 #include "host/sim/scriptedTaskManager.h"
 #include "host/sim/terrainService.h"
 
 DtSimManager::DtSimManager(std::unique_ptr<DtTerrainService> terrain) : terrain_(std::move(terrain))
 {
+    parameterDatabase_ = std::make_unique<DtParameterDatabase>();
     behaviours_ = std::make_unique<DtBehaviours>();
     scriptedTaskManager_ = std::make_unique<DtScriptedTaskManager>(forceTable_);
     objectManager_ = std::make_unique<DtZyrObjectManager>(*this);

@@ -15,6 +15,7 @@
 #include <vector>
 
 class DtBehaviours;
+class DtParameterDatabase;
 class DtScriptedTaskManager;
 class DtTerrainService;
 class DtZyrObjectManager;
@@ -36,6 +37,7 @@ public:
     DtForceTable const& forceTable() const { return forceTable_; }
     DtSimulationAddress const& address() const { return address_; }
     DtTerrainService& terrain() { return *terrain_; }
+    DtParameterDatabase& parameterDatabase() { return *parameterDatabase_; }
     DtBehaviours& behaviours() { return *behaviours_; }
     DtScriptedTaskManager& scriptedTaskManager() { return *scriptedTaskManager_; }
     DtZyrObjectManager& objectManager() { return *objectManager_; }
@@ -68,6 +70,7 @@ private:
     std::map<int, DtCallbackList<DtSimMessage*>> messageCallbacks_;
 
     std::unique_ptr<DtTerrainService> terrain_;
+    std::unique_ptr<DtParameterDatabase> parameterDatabase_;
     std::unique_ptr<DtBehaviours> behaviours_;
     std::unique_ptr<DtScriptedTaskManager> scriptedTaskManager_;
 

@@ -70,7 +70,7 @@ bool DtLuaScriptResourceManager::initializeZYRLuaExtensions(lua_State* state,
         , bindScriptZyrObject()
         , bindOwnShip()
         // , bindScriptComponentSystem()
-        // , bindScriptAnimationModel()
+        , bindScriptAnimationModel()
     )];
     // clang-format on
     return true;

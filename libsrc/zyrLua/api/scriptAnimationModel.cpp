@@ -1,0 +1,36 @@
+#include "host/sim/scriptAnimationModel.h"
+#include "api/bindings.h"
+#include "host/sim/scriptObject.h"
+
+luabind::scope zyrLua::bindScriptAnimationModel()
+{
+    using Class = DtScriptAnimationModel;
+    return luabind::class_<Class>(className::animationModel)
+        .def(luabind::constructor<DtScriptZyrObject const*>())
+        .def("setAnimationModelFile", &Class::setAnimationModelFile)
+        .def("animationModelFile", &Class::animationModelFile)
+        .def("setTimeScale", &Class::setTimeScale)
+        .def("timeScale", &Class::timeScale)
+        .def("setClampType", &Class::setClampType)
+        .def("clampType", &Class::clampType)
+        .def("setCompletionRule", &Class::setCompletionRule)
+        .def("completionRule", &Class::completionRule)
+        .def("addAnimationRow", &Class::addAnimationRow)
+        .def("setFrameTime", &Class::setFrameTime)
+        .def("frameTime", &Class::frameTime)
+        .def("numAnimationFrames", &Class::numAnimationFrames)
+        .def("setTransitionSpeed", &Class::setTransitionSpeed)
+        .def("transitionSpeed", &Class::transitionSpeed)
+        .def("setAnimationFrame", &Class::setAnimationFrame)
+        .def("animationFrame", &Class::animationFrame)
+        .def("elapsedAnimationTime", &Class::elapsedAnimationTime)
+        .def("isFinished", &Class::isFinished)
+        .def("speed", &Class::speed)
+        .def("location", &Class::location)
+        .def("orientation", &Class::orientation, out<3, 4, 5>)
+        .def("rotationalVelocity", &Class::rotationalVelocity)
+        .def("acceleration", &Class::acceleration)
+        .def("velocity", &Class::velocity)
+        .def("reset", &Class::reset)
+        .def("dataType", &Class::objectTypeC);
+}
