@@ -1,5 +1,6 @@
 #include "convert/parameterConverters.h"
 
+#include "convert/luaPropertyConversion.h"
 #include "host/model/lists.h"
 #include "host/sim/objectManager.h"
 #include "host/sim/scriptObject.h"
@@ -106,6 +107,13 @@ luabind::object identifiersOf(DtRwNLengthUUIDVector const& list, Import const& i
                      [&import](DtUUID const& uuid) { return DtScriptZyrObject(import.objects.lookup(uuid)); });
 }
 
+luabind::object processPropertiesTypeReaderWriter(lua_State* state, DtReaderWriter const* parameter,
+                                                  DtZyrObjectManager*, DtString const&)
+{
+    luabind::object value = nil(state);
+    return propertyToLua(state, parameter->property(), value) ? value : nil(state);
+}
+
 template <class List, auto valueOf>
 constexpr auto processList = process<List, arrayOf<List, valueOf>>;
 template <class List>
@@ -154,6 +162,7 @@ constexpr ParameterConverter theConverters[] = {
     {DtRwNLengthStringVector::typeName, processNLengthStringVectorReaderWriter},
     {DtRwStringAttributeList::typeName, processStringAttributeListReaderWriter},
     {DtRwNLengthUUIDVector::typeName, processNLengthUUIDVectorReaderWriter},
+    {DtRwProperties::typeName, processPropertiesTypeReaderWriter},
     {DtRwIntegerAttributeList::typeName, processIntegerAttributeListReaderWriter},
     {DtRwRealAttributeList::typeName, processRealAttributeListReaderWriter},
     {DtRwTaitBryan::typeName, processTaitBryanReaderWriter},

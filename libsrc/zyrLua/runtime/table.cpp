@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <unordered_map>
+#include <utility>
 
 namespace zyrLua {
 namespace {
@@ -158,7 +159,32 @@ void Pairs::Iterator::operator++()
     lua_State* const state = table_.interpreter();
     StackGuard const guard(state);
     table_.push(state);
-    if (entry_.key.is_valid()) {
+    ended_ = !pushNextInSequence(state) && !pushNextOfRest(state);
+    if (!ended_) {
+        luabind::object(luabind::from_stack(state, -2)).swap(entry_.key);
+        luabind::object(luabind::from_stack(state, -1)).swap(entry_.value);
+    }
+}
+
+bool Pairs::Iterator::pushNextInSequence(lua_State* state)
+{
+    if (!inSequence_)
+        return false;
+    lua_pushinteger(state, sequenceLength_ + 1);
+    lua_rawgeti(state, -2, sequenceLength_ + 1);
+    if (lua_isnil(state, -1)) {
+        lua_pop(state, 2);
+        return false;
+    }
+    ++sequenceLength_;
+    return true;
+}
+
+bool Pairs::Iterator::pushNextOfRest(lua_State* state)
+{
+    if (std::exchange(inSequence_, false)) {
+        lua_pushnil(state);
+    } else {
         // lua_next raises an error for a key that has gone, and a metamethod may have run since we were here.
         entry_.key.push(state);
         lua_pushvalue(state, -1);
@@ -166,15 +192,14 @@ void Pairs::Iterator::operator++()
         if (lua_isnil(state, -1))
             throw ScriptError("table was changed while it was being read");
         lua_pop(state, 1);
-    } else {
-        lua_pushnil(state);
     }
 
-    ended_ = lua_next(state, -2) == 0;
-    if (!ended_) {
-        luabind::object(luabind::from_stack(state, -2)).swap(entry_.key);
-        luabind::object(luabind::from_stack(state, -1)).swap(entry_.value);
+    for (; lua_next(state, -2) != 0; lua_pop(state, 1)) {
+        double const number = lua_type(state, -2) == LUA_TNUMBER ? lua_tonumber(state, -2) : 0;
+        if (number < 1 || number > sequenceLength_ || number != std::trunc(number))
+            return true;
     }
+    return false;
 }
 
 bool isNestingSafe(luabind::object const& value)

@@ -25,11 +25,13 @@ void getTable(lua_State* state, int table);
 void setTable(lua_State* state, int table);
 void pushGlobal(lua_State* state, std::string_view name);
 
-/// A table's entries in Lua's order, and none for any other value:
+/// A table's entries, and none for any other value:
 ///
 ///     for (auto const& [key, value] : Pairs(table))
 ///
-/// Throws a ScriptError when the entry in hand is removed before the next one is asked for.
+/// The keys 1, 2, 3... come first and in that order, which Lua's own traversal does not promise for a table that was
+/// filled in another. The rest follow in Lua's order. Throws a ScriptError when the entry in hand is removed before the
+/// next one is asked for.
 class Pairs {
 public:
     struct Entry {
@@ -46,8 +48,14 @@ public:
         bool operator==(std::default_sentinel_t) const { return ended_; }
 
     private:
+        /// Each pushes a key and its value above the table, or is false.
+        bool pushNextInSequence(lua_State* state);
+        bool pushNextOfRest(lua_State* state);
+
         luabind::object const& table_;
         Entry entry_;
+        int sequenceLength_ = 0;
+        bool inSequence_ = true;
         bool ended_;
     };
 

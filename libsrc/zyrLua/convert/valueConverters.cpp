@@ -1,0 +1,60 @@
+#include "convert/valueConverters.h"
+
+#include "host/geo/vectors.h"
+#include "host/model/lists.h"
+#include "host/model/properties.h"
+
+namespace zyrLua {
+namespace {
+
+template <class Value, class Rw>
+luabind::object convertRwValue(DtReaderWriter const* rw, lua_State* state)
+{
+    return {state, Value(dynamic_cast<Rw const&>(*rw).value())};
+}
+
+constexpr auto convertRwString = convertRwValue<DtString, DtRwString>;
+constexpr auto convertRwOffsetVector = convertRwValue<DtVectorOffset3D, DtRwOffsetVector>;
+
+luabind::object convertRwChildren(DtReaderWriter const* rw, lua_State* state)
+{
+    auto const& converters = rwToLuaConverterMap();
+    luabind::object table = luabind::newtable(state);
+    int index = 0;
+    for (auto const& child : rw->registry()) {
+        if (auto const converter = converters.find(child->readerWriterType()); converter != converters.end())
+            table[++index] = converter->second(child.get(), state);
+    }
+    return table;
+}
+
+std::map<DtString, RwToLuaConverterFunction> buildRwToLuaConverterMap()
+{
+    return {
+        {DtRwInt::typeName, convertRwValue<int, DtRwInt>},
+        {DtRwInt8::typeName, convertRwValue<int, DtRwInt8>},
+        {DtRwInt16::typeName, convertRwValue<int, DtRwInt16>},
+        {DtRwInt32::typeName, convertRwValue<int, DtRwInt32>},
+        // Values above 2^31 - 1 arrive negative, which scripts may rely on.
+        {DtRwUnsigned::typeName, convertRwValue<int, DtRwUnsigned>},
+        {DtRwReal::typeName, convertRwValue<double, DtRwReal>},
+        {DtRwReal32::typeName, convertRwValue<double, DtRwReal32>},
+        {DtRwReal64::typeName, convertRwValue<double, DtRwReal64>},
+        {DtRwString::typeName, convertRwString},
+        {DtRwBoolean::typeName, convertRwValue<bool, DtRwBoolean>},
+        {DtRwOffsetVector::typeName, convertRwOffsetVector},
+        {DtRwList::typeName, convertRwChildren},
+        {DtRwStructure::typeName, convertRwChildren},
+        {DtRwProperties::typeName, convertRwChildren},
+    };
+}
+
+} // namespace
+
+std::map<DtString, RwToLuaConverterFunction> const& rwToLuaConverterMap()
+{
+    static auto const rwToLuaConverters = buildRwToLuaConverterMap();
+    return rwToLuaConverters;
+}
+
+} // namespace zyrLua
