@@ -174,4 +174,37 @@ function LuaScriptInterfaceImpl:getSimObjectByUUID(uuid) end
 
 -- Terrain features --------------------------------------------------------------------------------------------------
 
+---A set whose query has not been started: call its `load` or `filter`.
+---@param type string Such as "building". Without it, or when it is empty, every feature.
+---@return ScriptFeatureSet
+---@overload fun(self: LuaScriptInterfaceImpl): ScriptFeatureSet
+function LuaScriptInterfaceImpl:getFeatures(type) end
+
+---Starts a query for the features that reach into an area.
+---@param outline Location3D[] At least three.
+---@param terms FeatureTerms
+---@return ScriptFeatureSet
+---@overload fun(self: LuaScriptInterfaceImpl, outline: Location3D[]): ScriptFeatureSet
+function LuaScriptInterfaceImpl:getFeaturesWithinArea(outline, terms) end
+
+---Starts a query for the features that reach into a square.
+---@param centre Location3D
+---@param range number Metres from the centre to each side.
+---@param terms FeatureTerms
+---@return ScriptFeatureSet
+---@overload fun(self: LuaScriptInterfaceImpl, centre: Location3D, range: number): ScriptFeatureSet
+function LuaScriptInterfaceImpl:getFeaturesWithinRange(centre, range, terms) end
+
+---@param location Location3D
+---@return FeatureGeometry
+function LuaScriptInterfaceImpl:makePointGeometry(location) end
+
+---@param vertices Location3D[] At least two.
+---@return FeatureGeometry
+function LuaScriptInterfaceImpl:makePathGeometry(vertices) end
+
+---@param outline Location3D[] At least three. The last is joined to the first.
+---@return FeatureGeometry
+function LuaScriptInterfaceImpl:makeAreaGeometry(outline) end
+
 -- Asynchronous jobs -------------------------------------------------------------------------------------------------

@@ -50,7 +50,7 @@ bool DtLuaScriptResourceManager::initializeZYRLuaExtensions(lua_State* state,
     // bindWeather(zyr);
     // bindInteraction(zyr);
 
-    // bindFeatures(zyr);
+    bindFeatures(zyr);
 
     // bindJobs(zyr);
 
@@ -62,8 +62,8 @@ bool DtLuaScriptResourceManager::initializeZYRLuaExtensions(lua_State* state,
         , bindVector3D()
         , bindVectorGeoc3D()
         , bindVectorOffset3D()
-        // , bindFeatureGeometry()
-        // , bindScriptFeatureSet()
+        , bindFeatureGeometry()
+        , bindScriptFeatureSet()
 
         // , bindLuaAsyncJob()
 

@@ -170,6 +170,20 @@ public:
 
     // Terrain features
 
+    /// Their queries have not run yet.
+    DtLuaFeatureSet luaGetFeatures();
+    DtLuaFeatureSet luaGetFeaturesType(std::string const& type);
+    /// Theirs are running.
+    DtLuaFeatureSet luaGetFeaturesWithinArea(luabind::object const& locations, luabind::object const& attributes);
+    DtLuaFeatureSet luaGetFeaturesWithinAreaNoAttributes(luabind::object const& locations);
+    DtLuaFeatureSet luaGetFeaturesWithinRange(DtLocation3D const& location, double range,
+                                              luabind::object const& attributes);
+    DtLuaFeatureSet luaGetFeaturesWithinRangeNoAttributes(DtLocation3D const& location, double range);
+
+    DtLuaFeatureGeometry luaMakePointGeometry(DtLocation3D const& location);
+    DtLuaFeatureGeometry luaMakePathGeometry(std::vector<DtLocation3D> const& locations);
+    DtLuaFeatureGeometry luaMakeAreaGeometry(std::vector<DtLocation3D> const& locations);
+
     // Asynchronous jobs
 
 protected:
