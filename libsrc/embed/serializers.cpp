@@ -3,6 +3,7 @@
 #include "host/sim/scriptOwnship.h"
 #include "host/sim/translatableStream.h"
 #include "zyrLua/luaClassNames.h"
+#include "zyrLua/luaFeatureSet.h"
 #include "zyrLua/luaObjectSerializer.h"
 #include "zyrLua/luaScriptInterfaceImpl.h"
 
@@ -118,6 +119,8 @@ void DtRegisterSerializers(DtLuaObjectSerializer& serializer)
     byValue<DtScriptOwnshipObject>(serializer, className::ownship);
 
     // Terrain features
+    byValue<DtLuaFeatureGeometry>(serializer, className::featureGeometry);
+    byValue<DtLuaFeatureSet>(serializer, className::featureSet);
 
     // Jobs
 

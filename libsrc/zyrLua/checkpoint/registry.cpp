@@ -2,6 +2,7 @@
 
 #include "host/sim/scriptObject.h"
 #include "zyrLua/luaClassNames.h"
+#include "zyrLua/luaFeatureSet.h"
 
 using namespace zyrLua;
 
@@ -45,6 +46,8 @@ DtAsciiSerializable* DtLuaObjectSerializer::createInstance(DtString const& typeN
     object->init(simManager_);
     if (auto* const handle = dynamic_cast<DtScriptZyrObject*>(object.get()); handle && typeName == className::object)
         handle->setSimManager(simManager_);
+    else if (auto* const set = dynamic_cast<DtLuaFeatureSet*>(object.get()); set && typeName == className::featureSet)
+        set->setSimManager(simManager_);
     return object.release();
 }
 
