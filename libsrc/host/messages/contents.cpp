@@ -1,5 +1,9 @@
 #include "host/messages/contents.h"
 
+#include "host/messages/builtInContents.h"
+
+#include <atomic>
+
 namespace {
 
 template <class Content, class... Prototypes>
@@ -14,20 +18,26 @@ DtContentFactory<Content> factoryOf(Prototypes const&... prototypes)
 
 DtContentFactory<DtSimTask>& DtSimTask::factory()
 {
-    static auto theFactory = factoryOf<DtSimTask>();
+    static auto theFactory = factoryOf<DtSimTask>(DtMoveToTask(), DtWaitTask());
     return theFactory;
 }
 
 DtContentFactory<DtSetDataRequest>& DtSetDataRequest::factory()
 {
-    static auto theFactory = factoryOf<DtSetDataRequest>();
+    static auto theFactory = factoryOf<DtSetDataRequest>(DtSetSpeed(), DtSetHeading(), DtSetReactiveTaskEnabled());
     return theFactory;
 }
 
 DtContentFactory<DtSimReport>& DtSimReport::factory()
 {
-    static auto theFactory = factoryOf<DtSimReport>(DtTextReport());
+    static auto theFactory = factoryOf<DtSimReport>(DtTextReport(), DtSpotReport());
     return theFactory;
+}
+
+void DtSimReport::assignSerialNumber()
+{
+    static std::atomic<unsigned> theLastNumber;
+    serialNumber = ++theLastNumber;
 }
 
 DtContentFactory<DtSimCommand>& DtSimCommand::factory()

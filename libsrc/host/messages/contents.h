@@ -40,6 +40,10 @@ struct DtSimReport : DtRwTyped<DtSimReport, DtMessageContent<DtReportType>> {
     using DtRwTyped::DtRwTyped;
 
     static DtContentFactory<DtSimReport>& factory();
+
+    /// Gives it a number that no other report has, by which to tell its transmissions apart.
+    void assignSerialNumber();
+    unsigned serialNumber = 0;
 };
 
 struct DtSimCommand : DtRwTyped<DtSimCommand, DtMessageContent<DtSimCommandType>> {

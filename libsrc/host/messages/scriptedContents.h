@@ -23,9 +23,20 @@ private:
     DtRwVariableBindings variableDataTypes_;
 };
 
-struct DtScriptedTaskTask : DtRwTyped<DtScriptedTaskTask, DtSimTask>, DtScriptedTask {
+class DtScriptedTaskTask : public DtRwTyped<DtScriptedTaskTask, DtSimTask>, public DtScriptedTask {
+public:
     static constexpr auto typeName = "DtScriptedTaskTask";
     using DtRwTyped::DtRwTyped;
+
+    /// For a reactive task: whether it is reacting, as against watching.
+    bool scriptActive() const { return active_; }
+    void setScriptActive(bool active) { active_ = active; }
+    int scriptPriority() const { return priority_; }
+    void setScriptPriority(int priority) { priority_ = priority; }
+
+private:
+    bool active_ = false;
+    int priority_ = 0;
 };
 
 struct DtScriptedTaskSet : DtRwTyped<DtScriptedTaskSet, DtSetDataRequest>, DtScriptedTask {

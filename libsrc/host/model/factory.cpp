@@ -1,5 +1,6 @@
 #include "host/model/factory.h"
 
+#include "host/model/enumerations.h"
 #include "host/model/lists.h"
 #include "host/model/properties.h"
 
@@ -23,6 +24,7 @@ DtReaderWriterFactory& DtReaderWriter::factory()
             .add<DtRwBoolean, DtRwInt, DtRwInt8, DtRwInt16, DtRwInt32, DtRwUnsigned, DtRwForceType>()
             .add<DtRwReal, DtRwReal32, DtRwReal64, DtRwRangeRingItem>()
             .add<DtRwString, DtRwAnimationModelString, DtRwUUID, DtRwObjectName, DtRwEntityType, DtRwObjectType>()
+            .add<DtRwIndividualLifeFormStateType, DtRwIndividualLifeFormWeaponStateType, DtRwAggregateStateType>()
             .add<DtRwVector, DtRwOffsetVector, DtRwTaitBryan, DtRwSphere>()
             .add<DtRwList, DtRwMap, DtRwStructure, DtRwProperties>()
             .add<DtRwIntegerList, DtRwVectorList, DtRwOffsetVectorList, DtRwKeyValueList>()

@@ -18,14 +18,14 @@ Behaviour const* behaviourOf(DtZyrObject const& object, std::map<Type, Behaviour
     return &found->second;
 }
 
-/// Null unless the content is of a scripted type.
+/// Throws unless the content is of a scripted type.
 template <class Content>
 std::unique_ptr<DtRunningTask> makeScript(DtZyrObject& object, int taskId, Content const& content)
 {
     auto const* const definition = object.simManager().scriptedTaskManager().definition(content.type());
     auto const* const scripted = dynamic_cast<DtScriptedTask const*>(&content);
     if (!definition || !scripted)
-        return nullptr;
+        throw DtException("The object does not accept it.");
     return std::make_unique<DtRunningScript>(object, taskId, definition->scriptId, scripted->variables());
 }
 
@@ -72,8 +72,5 @@ void DtSetDataHandler::apply(DtSetDataRequest const& request)
         return behaviour->carryOut(object_, request);
 
     int const taskId = simManager.newTaskId();
-    auto script = makeScript(object_, taskId, request);
-    if (!script)
-        throw DtException("The object does not accept it.");
-    object_.taskController().startSet(taskId, request.type(), std::move(script));
+    object_.taskController().startSet(taskId, request.type(), makeScript(object_, taskId, request));
 }

@@ -5,13 +5,6 @@
 #include "host/sim/simManager.h"
 #include "host/sim/taskController.h"
 
-namespace {
-
-/// Ten steps of a tenth of a second must make a second.
-constexpr double rounding = 1e-9;
-
-} // namespace
-
 DtRunningScript::DtRunningScript(DtZyrObject& object, int taskId, DtScriptId scriptId,
                                  DtRwVariableBindings const& variables)
     : DtRunningTask(object, taskId), scriptId_(std::move(scriptId)), variables_(variables)
@@ -20,11 +13,25 @@ DtRunningScript::DtRunningScript(DtZyrObject& object, int taskId, DtScriptId scr
 
 void DtRunningScript::start()
 {
+    if (load())
+        begin();
+}
+
+bool DtRunningScript::load()
+{
+    if (scriptInterface_)
+        return true;
     scriptInterface_ = createInterface();
     if (scriptInterface_ && scriptInterface_->loadScript(false))
-        scriptInterface_->invokeInit();
-    else
-        end(false);
+        return true;
+    end(false);
+    return false;
+}
+
+void DtRunningScript::begin()
+{
+    untilTick_ = 0;
+    scriptInterface_->invokeInit();
 }
 
 void DtRunningScript::tick(double seconds)
@@ -35,7 +42,7 @@ void DtRunningScript::tick(double seconds)
         return;
     }
     untilTick_ -= seconds;
-    if (untilTick_ <= rounding) {
+    if (untilTick_ <= DtSimClock::rounding) {
         scriptInterface_->invokeTick();
         untilTick_ = scriptInterface_->settings().tickPeriod;
     }
@@ -45,6 +52,22 @@ void DtRunningScript::entityDestroyed()
 {
     if (scriptInterface_)
         scriptInterface_->processEntityDestroyed();
+}
+
+bool DtRunningScript::yieldsToReactions() const
+{
+    int const kind = object().simManager().scriptedTaskManager().scriptKind(scriptId_);
+    return kind != DtScriptKind::set && kind != DtScriptKind::background;
+}
+
+void DtRunningScript::suspend()
+{
+    scriptInterface_->invokeSuspend();
+}
+
+void DtRunningScript::resume()
+{
+    scriptInterface_->invokeResume();
 }
 
 bool DtRunningScript::checkpoint()

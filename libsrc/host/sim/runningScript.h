@@ -11,6 +11,10 @@ public:
     void start() override;
     void tick(double seconds) override;
     void entityDestroyed() override;
+    /// Sets and background scripts do not.
+    bool yieldsToReactions() const override;
+    void suspend() override;
+    void resume() override;
 
     /// Saves the script and restores it into a new interface, as when a scenario is saved and resumed. Only between
     /// two steps. A script that cannot be saved goes on as it was; one that cannot be restored has failed.
@@ -18,6 +22,12 @@ public:
 
     /// Null before the task has started.
     DtScriptInterface* scriptInterface() const { return scriptInterface_.get(); }
+
+protected:
+    /// Loads the script unless it is loaded. Fails the task when it cannot.
+    bool load();
+    /// Calls `init`, and makes a tick due.
+    void begin();
 
 private:
     std::unique_ptr<DtScriptInterface> createInterface() const;

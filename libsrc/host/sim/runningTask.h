@@ -16,6 +16,13 @@ public:
     virtual void tick(double seconds) = 0;
     virtual void entityDestroyed() {}
 
+    /// Whether it stands still, from suspend() to resume(), while a reactive task has the object.
+    virtual bool yieldsToReactions() const { return true; }
+    virtual void suspend() {}
+    virtual void resume() {}
+    /// Asked of a reactive task whose reaction has ended. True has it started anew, in place of destroyed.
+    virtual bool watchAgain() { return false; }
+
 protected:
     DtZyrObject& object() const { return object_; }
     int taskId() const { return taskId_; }

@@ -44,4 +44,6 @@ struct DtScriptDefinition {
     /// The component system that runs the script. Empty when none does.
     DtString systemName = {};
     DtString language = "lua";
+    /// A reactive script interrupts those of lower priority.
+    int priority = 0;
 };

@@ -4,6 +4,9 @@
 #include <cmath>
 
 struct DtSimClock {
+    /// Times this close are the same: ten steps of a tenth of a second must make a second.
+    static constexpr double rounding = 1e-9;
+
     double simTime = 0;      ///< Simulated since the scenario began. Stands still while paused.
     double exerciseTime = 0; ///< On the wall clock since the scenario began, pauses included.
     double timeMultiplier = 1;

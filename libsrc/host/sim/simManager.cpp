@@ -1,15 +1,18 @@
 #include "host/sim/simManager.h"
 
+#include "host/sim/builtInBehaviours.h"
 #include "host/sim/handlers.h"
 #include "host/sim/objectManager.h"
 #include "host/sim/objectParameters.h"
 #include "host/sim/scriptedTaskManager.h"
 #include "host/sim/terrainService.h"
+#include "host/util/exception.h"
 
 DtSimManager::DtSimManager(std::unique_ptr<DtTerrainService> terrain) : terrain_(std::move(terrain))
 {
     parameterDatabase_ = std::make_unique<DtParameterDatabase>();
     behaviours_ = std::make_unique<DtBehaviours>();
+    DtAddBuiltInBehaviours(*behaviours_);
     scriptedTaskManager_ = std::make_unique<DtScriptedTaskManager>(forceTable_);
     objectManager_ = std::make_unique<DtZyrObjectManager>(*this);
 }
@@ -27,6 +30,18 @@ void DtSimManager::step(double seconds)
     objectManager_->tick(simulated);
     runPostedWork();
     objectManager_->removeDeletedObjects();
+    if (pauseTime_ && runDurationTime() <= DtSimClock::rounding) {
+        clock_.paused = true;
+        pauseTime_.reset();
+    }
+}
+
+void DtSimManager::runForDuration(double seconds)
+{
+    if (!std::isfinite(seconds) || seconds < 0)
+        throw DtException("A run's duration must be finite and not negative.");
+    pauseTime_ = clock_.simTime + seconds;
+    clock_.paused = false;
 }
 
 void DtSimManager::post(std::function<void()> work)

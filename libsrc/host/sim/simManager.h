@@ -42,6 +42,13 @@ public:
     DtScriptedTaskManager& scriptedTaskManager() { return *scriptedTaskManager_; }
     DtZyrObjectManager& objectManager() { return *objectManager_; }
 
+    /// Runs, also out of a pause, and pauses at the end of the step in which that many simulated seconds are over.
+    /// Throws for a duration that is negative or not finite.
+    void runForDuration(double seconds);
+    /// What is left of them. 0 without a timer.
+    double runDurationTime() const { return pauseTime_ ? std::max(*pauseTime_ - clock_.simTime, 0.0) : 0; }
+    void stopSimulationDurationTimer() { pauseTime_.reset(); }
+
     DtCallbackList<>& stepCallbacks() { return stepCallbacks_; }
     /// Does the work with the next delivery of messages.
     void post(std::function<void()> work);
@@ -60,6 +67,7 @@ private:
     void runPostedWork();
 
     DtSimClock clock_;
+    std::optional<double> pauseTime_;
     DtForceTable forceTable_;
     DtSimulationAddress address_;
     int lastTaskId_ = 0;

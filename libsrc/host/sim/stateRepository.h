@@ -59,4 +59,6 @@ public:
 
     /// At which it carries out a task that names no speed, in metres a second.
     double orderedSpeed = 5;
+    /// The task that took charge of its movement last. An earlier one that still runs has failed.
+    int movingTaskId = 0;
 };

@@ -23,6 +23,21 @@ void DtTaskController::startSet(int taskId, DtSetDataType const& type, std::uniq
     tasks_.emplace(taskId, Task{.behaviour = std::move(script), .setType = type});
 }
 
+void DtTaskController::startReaction(int taskId, std::unique_ptr<DtRunningTask> reaction)
+{
+    tasks_.emplace(taskId, Task{.behaviour = std::move(reaction), .reaction = taskId});
+}
+
+void DtTaskController::interrupt(int taskId)
+{
+    reactions_.push_back(taskId);
+    for (auto& [number, task] : tasks_) {
+        if (task.outcome == DtTaskOutcome::Running && task.started && mustWait(task) &&
+            !std::exchange(task.suspended, true))
+            task.behaviour->suspend();
+    }
+}
+
 DtRunningTask* DtTaskController::runningTask(int taskId) const
 {
     auto const found = tasks_.find(taskId);
@@ -37,7 +52,7 @@ void DtTaskController::receive(DtTaskMessage const& message)
         if (!task.sender.isNull())
             cancel(taskId);
     }
-    add(message.trackingNumber, *message.task(), message.transmitter());
+    add(message.trackingNumber, *message.task(), message.transmitter(), noReaction);
 }
 
 void DtTaskController::receive(DtAdminMessage const& message)
@@ -99,7 +114,8 @@ int DtTaskController::sendTask(DtSimTask const& task, DtUUID const& receiver, in
 int DtTaskController::startSubtask(DtSimTask const& task, int taskId)
 {
     int const number = object_.simManager().newTaskId();
-    add(number, task, DtUUID::nullUUID());
+    auto const parent = tasks_.find(taskId);
+    add(number, task, DtUUID::nullUUID(), parent == tasks_.end() ? noReaction : parent->second.reaction);
     subtasks_.emplace(number, Subtask{taskId, {}});
     return number;
 }
@@ -170,21 +186,33 @@ void DtTaskController::setCheckpointMode(int taskId, DtString const& scriptId, b
         checkpointModes_[taskId].erase(scriptId);
 }
 
-void DtTaskController::add(int taskId, DtSimTask const& task, DtUUID const& sender)
+void DtTaskController::add(int taskId, DtSimTask const& task, DtUUID const& sender, int reaction)
 {
-    auto const& added = tasks_[taskId] = {.behaviour = object_.taskHandler().makeTask(task, taskId), .sender = sender};
-    if (!added.behaviour) {
-        object_.warningStream() << "Cannot carry out " << task.type() << ": The object does not accept it.\n";
+    Task& added = tasks_[taskId] = {.behaviour = nullptr, .sender = sender, .reaction = reaction};
+    try {
+        added.behaviour = object_.taskHandler().makeTask(task, taskId);
+    } catch (std::exception const& refusal) {
+        object_.warningStream() << "Cannot carry out " << task.type() << ": " << refusal.what() << '\n';
         endTask(taskId, false);
     }
 }
 
+bool DtTaskController::mustWait(Task const& task) const
+{
+    int const current = reactions_.empty() ? noReaction : reactions_.back();
+    return task.reaction != current && task.behaviour->yieldsToReactions();
+}
+
 void DtTaskController::run(int taskId, Task& task, std::optional<double> seconds)
 {
+    if (task.outcome != DtTaskOutcome::Running || mustWait(task))
+        return;
     currentTaskId_ = taskId;
     try {
-        if (task.outcome == DtTaskOutcome::Running && !std::exchange(task.started, true))
+        if (!std::exchange(task.started, true))
             task.behaviour->start();
+        else if (std::exchange(task.suspended, false))
+            task.behaviour->resume();
         if (task.outcome == DtTaskOutcome::Running && seconds)
             task.behaviour->tick(*seconds);
     } catch (std::exception const& failure) {
@@ -215,6 +243,8 @@ void DtTaskController::removeEndedTasks()
     while (!ended_.empty()) {
         int const taskId = *ended_.begin();
         Task& task = tasks_.at(taskId);
+        if (rearm(taskId, task))
+            continue;
         // A script's last events run in here. They can still ask after its subtasks, and can still fail it.
         task.started = false;
         task.behaviour.reset();
@@ -228,6 +258,18 @@ void DtTaskController::removeEndedTasks()
         checkpointModes_.erase(taskId);
         releaseSubtasksOf(taskId);
     }
+}
+
+bool DtTaskController::rearm(int taskId, Task& task)
+{
+    bool const wasReacting = std::erase(reactions_, taskId) > 0;
+    if (!wasReacting || task.outcome == DtTaskOutcome::Canceled || !task.behaviour->watchAgain())
+        return false;
+    task.outcome = DtTaskOutcome::Running;
+    task.started = task.suspended = false;
+    ended_.erase(taskId);
+    releaseSubtasksOf(taskId);
+    return true;
 }
 
 void DtTaskController::releaseSubtasksOf(int taskId)

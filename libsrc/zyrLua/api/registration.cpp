@@ -23,8 +23,7 @@ bool const theExceptionHandlerIsRegistered =
 } // namespace
 
 bool DtLuaScriptResourceManager::initializeZYRLuaExtensions(lua_State* state,
-                                                            std::vector<std::string> const& scriptPaths,
-                                                            [[maybe_unused]] int scriptKind)
+                                                            std::vector<std::string> const& scriptPaths, int scriptKind)
 {
     using namespace zyrLua;
 
@@ -33,9 +32,9 @@ bool DtLuaScriptResourceManager::initializeZYRLuaExtensions(lua_State* state,
     guardUndefinedOperators(state);
 
     InterfaceClass zyr(className::scriptInterface);
-    // bindForScriptKind(zyr, scriptKind);
-    // bindTasks(zyr);
-    // bindMessages(zyr);
+    bindForScriptKind(zyr, scriptKind);
+    bindTasks(zyr);
+    bindMessages(zyr);
 
     bindBasics(zyr);
 

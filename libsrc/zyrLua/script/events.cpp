@@ -33,8 +33,10 @@ void DtLuaScriptInterfaceImpl::invokeTick()
 
 void DtLuaScriptInterfaceImpl::invokeSuspend()
 {
-    if (beginEvent())
-        callLuaNoArgFunction("suspend");
+    if (beginEvent() && !callLuaNoArgFunction("suspend") && controller()) {
+        luaStopAllSubtasks();
+        luaStopAllTasks();
+    }
 }
 
 bool DtLuaScriptInterfaceImpl::invokeResume()

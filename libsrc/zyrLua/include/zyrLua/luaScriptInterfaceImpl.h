@@ -113,7 +113,65 @@ public:
 
     // Tasks and subtasks
 
+    /// Those that send or start return the subtask's number, or -1 when the parameters are no table.
+    /// A task that acts as a subtask is cleared when this script's task ends.
+    int luaSendTask(DtScriptZyrObject const& target, std::string const& type, luabind::object const& parameters);
+    int luaSendTaskActAsSubtask(DtScriptZyrObject const& target, std::string const& type,
+                                luabind::object const& parameters, bool actAsSubtask);
+    int luaSendRadioTask(DtScriptZyrObject const& target, std::string const& type, luabind::object const& parameters);
+    int luaSendRadioTaskActAsSubtask(DtScriptZyrObject const& target, std::string const& type,
+                                     luabind::object const& parameters, bool actAsSubtask);
+    int luaSendTaskActAsSubtaskWithRadio(DtScriptZyrObject const& target, std::string const& type,
+                                         luabind::object const& parameters, bool actAsSubtask, bool radio);
+    virtual int luaSendEmbeddedEntityTask(std::string const& entityName, std::string const& type,
+                                          luabind::object const& parameters);
+    virtual int luaSendEmbeddedEntityTaskActAsSubtask(std::string const& entityName, std::string const& type,
+                                                      luabind::object const& parameters, bool actAsSubtask);
+    virtual int luaSendEmbeddedEntitySet(std::string const& entityName, std::string const& type,
+                                         luabind::object const& parameters);
+    int luaStartSubtask(std::string const& type, luabind::object const& parameters);
+
+    /// False for a number that is no subtask of this script.
+    bool luaIsSubtaskRunning(int number) const;
+    bool luaIsSubtaskComplete(int number) const;
+    bool luaIsSubtaskCanceled(int number) const;
+    bool luaSubtaskResult(int number) const;
+    void luaCleanupInactiveSubtaskStatus();
+
+    void luaStopSubtask(int number);
+    /// Those that the running object carries out.
+    void luaStopAllSubtasks();
+    /// Those that were sent to other objects.
+    void luaStopAllTasks();
+    void luaEndTask(bool success);
+    void luaEndSet();
+
+    bool luaIsTaskAvailable(std::string const& type) const;
+    bool luaIsSetAvailable(std::string const& type) const;
+    luabind::object luaGetReactionStatus() const;
+    std::string luaGetScriptId() const { return scriptId().name(); }
+    std::string luaGetSystemName() const { return systemName(); }
+    /// What the running object's component systems keep for this script. Its own system comes first.
+    luabind::object luaGetScriptAttribute(std::string const& name, bool& notFound) const;
+
     // Set data, messages and reports
+
+    /// These four do nothing when the parameters are no table.
+    void luaSendSetData(DtScriptZyrObject const& target, std::string const& type, luabind::object const& parameters);
+    void luaSendRadioSetData(DtScriptZyrObject const& target, std::string const& type,
+                             luabind::object const& parameters);
+    void sendSetDataWithRadio(DtScriptZyrObject const& target, std::string const& type,
+                              luabind::object const& parameters, bool radio);
+    /// Applied before it returns.
+    void luaSendSetDataToSelf(std::string const& type, luabind::object const& parameters);
+
+    /// To each of a table's objects and identifiers. Without any, to everyone.
+    void luaSendReport(std::string const& type, luabind::object const& recipients, luabind::object const& values);
+    void luaSendReportWithoutRecipients(std::string const& type, luabind::object const& values);
+    void luaSendMessage(DtScriptZyrObject const& target, std::string const& text);
+    void luaSendRadioMessage(DtScriptZyrObject const& target, std::string const& text);
+    /// Not supported: warns, and fails the script.
+    void luaSendInfluence(DtScriptZyrObject const& target, std::string const& name, luabind::object const& parameters);
 
     // Host callbacks
 
@@ -125,6 +183,10 @@ public:
     // Weather and environment
 
     // Run-duration timer
+
+    virtual double luaRunDurationTime() const;
+    virtual void luaRunForDuration(double seconds);
+    virtual void luaStopSimulationDurationTimer();
 
     // Checkpoints
 
