@@ -183,3 +183,21 @@ TEST_F(FeatureSetText, RefusesADamagedText)
     }
     EXPECT_THROW(restore("2;0.8;0.1;0;0.9;0.1;0;0;"), std::runtime_error);
 }
+
+TEST_F(FeatureSetText, SetsAndGeometriesSurviveACheckpoint)
+{
+    run(R"(
+        zyr:setCheckpointMode(true)
+        checkpointState.set = zyr:getFeaturesWithinRange(centre, 200, {name = "Hall", note = "{a;b:c}\n"})
+        checkpointState.hall = loaded(checkpointState.set):getGeometry(1)
+    )");
+    workers().pause();
+    checkpoint();
+    run("set, hall = checkpointState.set, checkpointState.hall");
+    expectShown({{"set:isLoaded()", "false"}});
+
+    workers().resume();
+    workers().waitForAll();
+    expectShown({{"set:getFeatureCount(), hall:equals(set:getGeometry(1)), math.ceil(hall:getArea() - 0.5)",
+                  "1, true, 1800"}});
+}
