@@ -1,7 +1,7 @@
 #include "host/terrain/asyncJobManager.h"
 
-#include "host/terrain/workers.h"
 #include "host/util/handOver.h"
+#include "host/util/workers.h"
 
 #include <boost/make_shared.hpp>
 

@@ -2,9 +2,7 @@
 
 #include "host/util/handOver.h"
 #include "host/util/log.h"
-
-#include <oneapi/tbb/parallel_for_each.h>
-#include <oneapi/tbb/task_arena.h>
+#include "host/util/workers.h"
 
 DtZyrCallbackQueue::DtZyrCallbackQueue(std::string name, unsigned threads) : name_(std::move(name)), threads_(threads)
 {
@@ -18,21 +16,23 @@ void DtZyrCallbackQueue::add_back(std::unique_ptr<CallbackInterface> callback)
 void DtZyrCallbackQueue::runAll(bool inOrder)
 {
     static DtHandOver theHandOver;
-    auto const run = [this](std::unique_ptr<CallbackInterface> const& callback) {
+    auto const run = [](void* self, std::size_t index) {
         theHandOver.acquire();
+        auto const& queue = *static_cast<DtZyrCallbackQueue const*>(self);
         try {
-            callback->run();
+            queue.callbacks_[index]->run();
         } catch (std::exception const& error) {
-            DtWarn << name_ << ": " << error.what() << '\n';
+            DtWarn << queue.name_ << ": " << error.what() << '\n';
         }
         theHandOver.release();
     };
 
-    if (inOrder || callbacks_.size() < 2) {
-        std::for_each(callbacks_.begin(), callbacks_.end(), run);
+    if (inOrder) {
+        for (std::size_t index = 0; index < callbacks_.size(); ++index)
+            run(this, index);
     } else {
         theHandOver.release();
-        tbb::task_arena(static_cast<int>(threads_)).execute([&] { tbb::parallel_for_each(callbacks_, run); });
+        DtRunSideBySide(threads_, callbacks_.size(), run, this);
         theHandOver.acquire();
     }
     callbacks_.clear();
