@@ -170,7 +170,320 @@ function LuaScriptInterfaceImpl:getSimObjectByUUID(uuid) end
 
 -- Weather and environment -------------------------------------------------------------------------------------------
 
+-- Weather is held by objects: the global weather, and local weather (type 21:0:0:2:0:0:any) inside its outline. A
+-- getter answers for a weather object, or for the weather that another object is in; an invalid handle is an error.
+-- A setter changes that same weather, and the global weather when it is given an invalid handle.
+
+---Raises an error when the scenario has none.
+---@return ScriptZyrObject
+function LuaScriptInterfaceImpl:getGlobalWeather() end
+
+---@param object ScriptZyrObject
+---@return number temperature Degrees Celsius.
+function LuaScriptInterfaceImpl:getAirTemperature(object) end
+
+---@param object ScriptZyrObject
+---@return number intensity From 0 to 1.
+---@overload fun(self: LuaScriptInterfaceImpl, location: Location3D): number
+function LuaScriptInterfaceImpl:getPrecipitationIntensity(object) end
+
+---@param object ScriptZyrObject
+---@param intensity number From 0 to 1.
+function LuaScriptInterfaceImpl:setPrecipitationIntensity(object, intensity) end
+
+---@param object ScriptZyrObject
+---@return integer type 0 none, 1 rain, 2 snow, 3 hail.
+---@overload fun(self: LuaScriptInterfaceImpl, location: Location3D): integer
+function LuaScriptInterfaceImpl:getPrecipitationType(object) end
+
+---@param object ScriptZyrObject
+---@return integer eighths Eighths of the sky.
+---@overload fun(self: LuaScriptInterfaceImpl, location: Location3D): integer
+function LuaScriptInterfaceImpl:getCloudCover(object) end
+
+---@param object ScriptZyrObject
+---@param eighths integer Eighths of the sky.
+function LuaScriptInterfaceImpl:setCloudCover(object, eighths) end
+
+---@param object ScriptZyrObject
+---@return number distance How far one sees through the air.
+---@overload fun(self: LuaScriptInterfaceImpl, location: Location3D): number
+function LuaScriptInterfaceImpl:getVisibilityDistance(object) end
+
+---@param object ScriptZyrObject
+---@param distance number How far one sees through the air.
+function LuaScriptInterfaceImpl:setVisibilityDistance(object, distance) end
+
+---Without an argument, at this object.
+---@param object ScriptZyrObject
+---@return number direction Where the wind comes from, clockwise from north.
+---@overload fun(self: LuaScriptInterfaceImpl, location: Location3D): number
+---@overload fun(self: LuaScriptInterfaceImpl): number
+function LuaScriptInterfaceImpl:getWindDirection(object) end
+
+---@param object ScriptZyrObject
+---@param direction number Where the wind comes from, clockwise from north.
+function LuaScriptInterfaceImpl:setWindDirection(object, direction) end
+
+---Without an argument, at this object.
+---@param object ScriptZyrObject
+---@return number speed Metres a second.
+---@overload fun(self: LuaScriptInterfaceImpl, location: Location3D): number
+---@overload fun(self: LuaScriptInterfaceImpl): number
+function LuaScriptInterfaceImpl:getWindSpeed(object) end
+
+---@param object ScriptZyrObject
+---@param speed number Metres a second.
+function LuaScriptInterfaceImpl:setWindSpeed(object, speed) end
+
+---@param object ScriptZyrObject
+---@return number distance How far one sees under water.
+---@overload fun(self: LuaScriptInterfaceImpl, location: Location3D): number
+function LuaScriptInterfaceImpl:getUnderwaterVisibility(object) end
+
+---@param object ScriptZyrObject
+---@param distance number How far one sees under water.
+function LuaScriptInterfaceImpl:setUnderwaterVisibility(object, distance) end
+
+---@param object ScriptZyrObject
+---@return number transparency Of the water, from 0 to 1.
+---@overload fun(self: LuaScriptInterfaceImpl, location: Location3D): number
+function LuaScriptInterfaceImpl:getSurfaceTransparency(object) end
+
+---@param object ScriptZyrObject
+---@param transparency number Of the water, from 0 to 1.
+function LuaScriptInterfaceImpl:setSurfaceTransparency(object, transparency) end
+
+---@param object ScriptZyrObject
+---@return integer state From 0, none, to 9.
+---@overload fun(self: LuaScriptInterfaceImpl, location: Location3D): integer
+function LuaScriptInterfaceImpl:getSwellState(object) end
+
+---@param object ScriptZyrObject
+---@param state integer From 0, none, to 9.
+function LuaScriptInterfaceImpl:setSwellState(object, state) end
+
+---@param object ScriptZyrObject
+---@return number direction Where the swell comes from, clockwise from north.
+---@overload fun(self: LuaScriptInterfaceImpl, location: Location3D): number
+function LuaScriptInterfaceImpl:getSwellStateDirection(object) end
+
+---@param object ScriptZyrObject
+---@param direction number Where the swell comes from, clockwise from north.
+function LuaScriptInterfaceImpl:setSwellStateDirection(object, direction) end
+
+---@param object ScriptZyrObject
+---@return integer state From 0, glassy, to 9.
+---@overload fun(self: LuaScriptInterfaceImpl, location: Location3D): integer
+function LuaScriptInterfaceImpl:getSeaState(object) end
+
+---@param object ScriptZyrObject
+---@param state integer From 0, glassy, to 9.
+function LuaScriptInterfaceImpl:setSeaState(object, state) end
+
+---@param object ScriptZyrObject
+---@return number direction Where the waves come from, clockwise from north.
+---@overload fun(self: LuaScriptInterfaceImpl, location: Location3D): number
+function LuaScriptInterfaceImpl:getSeaStateDirection(object) end
+
+---@param object ScriptZyrObject
+---@param direction number Where the waves come from, clockwise from north.
+function LuaScriptInterfaceImpl:setSeaStateDirection(object, direction) end
+
+---@param object ScriptZyrObject
+---@return boolean enabled Whether displays are to take the waves from the wind.
+---@overload fun(self: LuaScriptInterfaceImpl, location: Location3D): boolean
+function LuaScriptInterfaceImpl:getWindDrivenSeaStateEnabled(object) end
+
+---@param object ScriptZyrObject
+---@param enabled boolean Whether displays are to take the waves from the wind.
+function LuaScriptInterfaceImpl:setWindDrivenSeaStateEnabled(object, enabled) end
+
+---@param object ScriptZyrObject
+---@return number choppiness Of the waves, from 0 to 1.
+---@overload fun(self: LuaScriptInterfaceImpl, location: Location3D): number
+function LuaScriptInterfaceImpl:getChoppiness(object) end
+
+---@param object ScriptZyrObject
+---@param choppiness number Of the waves, from 0 to 1.
+function LuaScriptInterfaceImpl:setChoppiness(object, choppiness) end
+
+---@param object ScriptZyrObject
+---@return number depth How deep the waves are felt.
+function LuaScriptInterfaceImpl:getSurgeDepth(object) end
+
+---@param object ScriptZyrObject
+---@param depth number How deep the waves are felt.
+function LuaScriptInterfaceImpl:setSurgeDepth(object, depth) end
+
+---@param object ScriptZyrObject
+---@return number height How high the fog reaches.
+function LuaScriptInterfaceImpl:getFogHeight(object) end
+
+---@param object ScriptZyrObject
+---@param height number How high the fog reaches.
+function LuaScriptInterfaceImpl:setFogHeight(object, height) end
+
+---@param object ScriptZyrObject
+---@return integer priority Where local weather overlaps, the highest holds. 0 for an object that is not weather.
+---@overload fun(self: LuaScriptInterfaceImpl, location: Location3D): integer
+function LuaScriptInterfaceImpl:getPriority(object) end
+
+---@param object ScriptZyrObject
+---@return number red From 0 to 1, as are the others.
+---@return number green
+---@return number blue
+function LuaScriptInterfaceImpl:getFogColor(object) end
+
+---@param object ScriptZyrObject
+---@param red number From 0 to 1, as are the others.
+---@param green number
+---@param blue number
+function LuaScriptInterfaceImpl:setFogColor(object, red, green, blue) end
+
+---At a location, local weather that has no precipitation lets the global weather's through.
+---@param object ScriptZyrObject
+---@return integer type As `getPrecipitationType`.
+---@return number intensity From 0 to 1.
+---@overload fun(self: LuaScriptInterfaceImpl, location: Location3D): integer, number
+function LuaScriptInterfaceImpl:getPrecipitationInformation(object) end
+
+---@param object ScriptZyrObject
+---@return number light 0 at night, 1 with the sun overhead in a clear sky.
+---@overload fun(self: LuaScriptInterfaceImpl, location: Location3D): number
+function LuaScriptInterfaceImpl:getIllumination(object) end
+
+---@param object ScriptZyrObject
+---@param secondsAhead number Simulated.
+---@return number light What `getIllumination` will be then, should the weather hold.
+---@overload fun(self: LuaScriptInterfaceImpl, location: Location3D, secondsAhead: number): number
+function LuaScriptInterfaceImpl:getExpectedIllumination(object, secondsAhead) end
+
+-- A cloud getter answers for a cloud layer, or for the layer at another object, and with zeros where there is none.
+-- A cloud setter warns unless it is given a cloud layer that this application simulates.
+
+---@param location Location3D
+---@return ScriptZyrObject layer The nearest one over or under the location, or an invalid handle.
+function LuaScriptInterfaceImpl:getCloudLayer(location) end
+
+---@return ScriptZyrObject[]
+function LuaScriptInterfaceImpl:getCloudLayers() end
+
+---@param object ScriptZyrObject
+---@return integer type 0 none, 1 cumulus, 2 stratus, 3 cirrus.
+function LuaScriptInterfaceImpl:getCloudLayerType(object) end
+
+---@param layer ScriptZyrObject
+---@param type integer 0 none, 1 cumulus, 2 stratus, 3 cirrus.
+function LuaScriptInterfaceImpl:setCloudLayerType(layer, type) end
+
+---@param object ScriptZyrObject
+---@return number altitude Of the layer's base.
+function LuaScriptInterfaceImpl:getCloudLayerAltitude(object) end
+
+---@param layer ScriptZyrObject
+---@param altitude number Of the layer's base.
+function LuaScriptInterfaceImpl:setCloudLayerAltitude(layer, altitude) end
+
+---@param object ScriptZyrObject
+---@return number thickness From its base to its top.
+function LuaScriptInterfaceImpl:getCloudLayerThickness(object) end
+
+---@param layer ScriptZyrObject
+---@param thickness number From its base to its top.
+function LuaScriptInterfaceImpl:setCloudLayerThickness(layer, thickness) end
+
+---@param object ScriptZyrObject
+---@return number cornerRadius Of the corners of the layer's box.
+function LuaScriptInterfaceImpl:getCloudCornerRadius(object) end
+
+---@param layer ScriptZyrObject
+---@param cornerRadius number Of the corners of the layer's box.
+function LuaScriptInterfaceImpl:setCloudCornerRadius(layer, cornerRadius) end
+
+---@param object ScriptZyrObject
+---@return number density From 0 to 1.
+function LuaScriptInterfaceImpl:getCloudLayerDensity(object) end
+
+---@param layer ScriptZyrObject
+---@param density number From 0 to 1.
+function LuaScriptInterfaceImpl:setCloudLayerDensity(layer, density) end
+
+---@param object ScriptZyrObject
+---@return Location3D centre
+---@return number length From south to north.
+---@return number width From west to east.
+function LuaScriptInterfaceImpl:getCloudLayerBox(object) end
+
+---@param layer ScriptZyrObject
+---@param centre Location3D
+---@param length number From south to north.
+---@param width number From west to east.
+function LuaScriptInterfaceImpl:setCloudLayerBox(layer, centre, length, width) end
+
 -- Scenario events, questions and graphics ---------------------------------------------------------------------------
+
+-- A command to an event takes effect when messages are next delivered. An object that is no event gets a warning.
+
+---Plays the event on from where it stopped, unless it is disabled.
+---@param event ScriptZyrObject
+function LuaScriptInterfaceImpl:playScenarioEvent(event) end
+
+---Stops the event, and rewinds it unless told not to.
+---@param event ScriptZyrObject
+---@overload fun(self: LuaScriptInterfaceImpl, event: ScriptZyrObject, rewind: boolean)
+function LuaScriptInterfaceImpl:stopScenarioEvent(event) end
+
+---@param event ScriptZyrObject
+---@return boolean
+function LuaScriptInterfaceImpl:isScenarioEventPlaying(event) end
+
+---@param event ScriptZyrObject
+---@param enabled boolean Disabling an event also stops it.
+function LuaScriptInterfaceImpl:setScenarioEventEnabled(event, enabled) end
+
+---@param event ScriptZyrObject
+---@return boolean
+function LuaScriptInterfaceImpl:isScenarioEventEnabled(event) end
+
+---Puts a question to the user and returns at once. The question is withdrawn when the task ends.
+---@param question string
+---@param title string
+---@param answers (string|TranslatableStream)[] Other values are passed over.
+---@param timeout integer Simulated seconds to answer in, or 0 for no limit.
+---@return integer number For `statusOfUserQuestion`.
+---@overload fun(self: LuaScriptInterfaceImpl, question: TranslatableStream, title: TranslatableStream, answers: table, timeout: integer): integer
+---@overload fun(self: LuaScriptInterfaceImpl, question: TranslatableStream, title: string, answers: table, timeout: integer): integer
+---@overload fun(self: LuaScriptInterfaceImpl, question: string, title: TranslatableStream, answers: table, timeout: integer): integer
+function LuaScriptInterfaceImpl:askUserQuestion(question, title, answers, timeout) end
+
+---@param number integer
+---@return integer status The chosen answer, counted from 1; or 0 waiting, -1 canceled or unknown, -2 timed out.
+function LuaScriptInterfaceImpl:statusOfUserQuestion(number) end
+
+---@param number integer
+function LuaScriptInterfaceImpl:cancelUserQuestion(number) end
+
+---An option that is left out, or is of another type, leaves the graphic as it is.
+---@class GraphicOptions
+---@field color? integer[] Red, green, blue and opacity, up to 255.
+---@field offset? Vector3D
+---@field location? Location3D Of a point or a text.
+---@field locations? Location3D[] A line's vertices, or the first so many of an area's.
+---@field size? integer Of a point or a line, in pixels.
+---@field text? string
+---@field start_arrow? boolean Of a line.
+---@field end_arrow? boolean Of a line.
+
+---Draws one of this task's graphics, or changes it. It stays until it is deleted or the task ends.
+---@param name string
+---@param kind "point"|"line"|"area"|"text"
+---@param options GraphicOptions|nil
+---@return boolean drawn False for an unknown kind, and for a name that a graphic of another kind has.
+function LuaScriptInterfaceImpl:updateTaskVisualization(name, kind, options) end
+
+---@param name string
+function LuaScriptInterfaceImpl:deleteTaskVisualization(name) end
 
 -- Terrain features --------------------------------------------------------------------------------------------------
 

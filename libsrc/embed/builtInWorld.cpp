@@ -1,6 +1,7 @@
 #include "embed/builtInWorld.h"
 
 #include "embed/builtInEntities.h"
+#include "embed/builtInSetting.h"
 #include "embed/builtInTerrain.h"
 #include "host/sim/objectManager.h"
 #include "host/sim/scriptedTaskManager.h"
@@ -20,6 +21,7 @@ DtBuiltInWorld::DtBuiltInWorld(std::vector<std::string> const& scriptPaths,
     simManager_.clock().startDate = startDate;
 
     ownship_ = DtAddBuiltInEntities(*this).reference();
+    DtAddBuiltInSetting(*this);
 }
 
 DtLocation3D DtBuiltInWorld::groundAt(double north, double east)

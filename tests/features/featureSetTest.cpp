@@ -198,6 +198,6 @@ TEST_F(FeatureSetText, SetsAndGeometriesSurviveACheckpoint)
 
     workers().resume();
     workers().waitForAll();
-    expectShown({{"set:getFeatureCount(), hall:equals(set:getGeometry(1)), math.ceil(hall:getArea() - 0.5)",
-                  "1, true, 1800"}});
+    expectShown(
+        {{"set:getFeatureCount(), hall:equals(set:getGeometry(1)), math.ceil(hall:getArea() - 0.5)", "1, true, 1800"}});
 }

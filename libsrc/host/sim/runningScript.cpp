@@ -1,6 +1,7 @@
 #include "host/sim/runningScript.h"
 
 #include "host/sim/object.h"
+#include "host/sim/scriptServices.h"
 #include "host/sim/scriptedTaskManager.h"
 #include "host/sim/simManager.h"
 #include "host/sim/taskController.h"
@@ -9,6 +10,13 @@ DtRunningScript::DtRunningScript(DtZyrObject& object, int taskId, DtScriptId scr
                                  DtRwVariableBindings const& variables)
     : DtRunningTask(object, taskId), scriptId_(std::move(scriptId)), variables_(variables)
 {
+}
+
+DtRunningScript::~DtRunningScript()
+{
+    // The script's last events can still ask and draw.
+    scriptInterface_.reset();
+    object().simManager().scriptServices().forgetTask(taskId());
 }
 
 void DtRunningScript::start()

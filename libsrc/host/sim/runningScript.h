@@ -7,6 +7,8 @@
 class DtRunningScript : public DtRunningTask {
 public:
     DtRunningScript(DtZyrObject& object, int taskId, DtScriptId scriptId, DtRwVariableBindings const& variables);
+    /// Takes the task's questions and graphics with it.
+    ~DtRunningScript() override;
 
     void start() override;
     void tick(double seconds) override;

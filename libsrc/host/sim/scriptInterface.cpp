@@ -1,5 +1,6 @@
 #include "host/sim/scriptInterface.h"
 
+#include "host/sim/environment.h"
 #include "host/sim/handlers.h"
 #include "host/sim/objectManager.h"
 #include "host/sim/scriptedTaskManager.h"
@@ -167,6 +168,16 @@ double DtScriptInterface::scriptGetTimeOfDay() const
 double DtScriptInterface::scriptGetDateAndTimeOfDay() const
 {
     return simManager().clock().dateAndTimeOfDay();
+}
+
+double DtScriptInterface::scriptGetWindSpeed() const
+{
+    return simManager().environment().weatherAt(runningObject().stateRepository().localPosition()).windSpeed;
+}
+
+double DtScriptInterface::scriptGetWindDirection() const
+{
+    return simManager().environment().weatherAt(runningObject().stateRepository().localPosition()).windDirection;
 }
 
 DtScriptZyrObject DtScriptInterface::scriptGetZyrObjectByName(std::string const& name) const

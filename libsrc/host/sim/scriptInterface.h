@@ -125,6 +125,13 @@ public:
     /// Simulated, since 1970 UTC.
     double scriptGetDateAndTimeOfDay() const;
 
+    // The wind at the running object
+
+    /// Metres a second.
+    double scriptGetWindSpeed() const;
+    /// Where it comes from, in radians clockwise from north.
+    double scriptGetWindDirection() const;
+
     // Finding objects: an invalid handle when there is none
 
     DtScriptZyrObject scriptGetZyrObjectByName(std::string const& name) const;

@@ -1,9 +1,12 @@
 #include "host/sim/simManager.h"
 
 #include "host/sim/builtInBehaviours.h"
+#include "host/sim/environment.h"
 #include "host/sim/handlers.h"
 #include "host/sim/objectManager.h"
 #include "host/sim/objectParameters.h"
+#include "host/sim/scenarioEvents.h"
+#include "host/sim/scriptServices.h"
 #include "host/sim/scriptedTaskManager.h"
 #include "host/sim/terrainService.h"
 #include "host/util/exception.h"
@@ -13,6 +16,9 @@ DtSimManager::DtSimManager(std::unique_ptr<DtTerrainService> terrain) : terrain_
     parameterDatabase_ = std::make_unique<DtParameterDatabase>();
     behaviours_ = std::make_unique<DtBehaviours>();
     DtAddBuiltInBehaviours(*behaviours_);
+    environment_ = std::make_unique<DtEnvironment>(*this);
+    scenarioEvents_ = std::make_unique<DtScenarioEvents>(*this);
+    scriptServices_ = std::make_unique<DtScriptServices>(clock_);
     scriptedTaskManager_ = std::make_unique<DtScriptedTaskManager>(forceTable_);
     objectManager_ = std::make_unique<DtZyrObjectManager>(*this);
 }

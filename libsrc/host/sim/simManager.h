@@ -16,6 +16,9 @@
 
 class DtBehaviours;
 class DtParameterDatabase;
+class DtEnvironment;
+class DtScenarioEvents;
+class DtScriptServices;
 class DtScriptedTaskManager;
 class DtTerrainService;
 class DtZyrObjectManager;
@@ -39,6 +42,9 @@ public:
     DtTerrainService& terrain() { return *terrain_; }
     DtParameterDatabase& parameterDatabase() { return *parameterDatabase_; }
     DtBehaviours& behaviours() { return *behaviours_; }
+    DtEnvironment& environment() { return *environment_; }
+    DtScenarioEvents& scenarioEvents() { return *scenarioEvents_; }
+    DtScriptServices& scriptServices() { return *scriptServices_; }
     DtScriptedTaskManager& scriptedTaskManager() { return *scriptedTaskManager_; }
     DtZyrObjectManager& objectManager() { return *objectManager_; }
 
@@ -80,6 +86,9 @@ private:
     std::unique_ptr<DtTerrainService> terrain_;
     std::unique_ptr<DtParameterDatabase> parameterDatabase_;
     std::unique_ptr<DtBehaviours> behaviours_;
+    std::unique_ptr<DtEnvironment> environment_;
+    std::unique_ptr<DtScenarioEvents> scenarioEvents_;
+    std::unique_ptr<DtScriptServices> scriptServices_;
     std::unique_ptr<DtScriptedTaskManager> scriptedTaskManager_;
 
     // Last, so that the objects go before the services they use.

@@ -46,8 +46,8 @@ bool DtLuaScriptResourceManager::initializeZYRLuaExtensions(lua_State* state,
 
     // bindQueries(zyr);
     // bindCreation(zyr);
-    // bindWeather(zyr);
-    // bindInteraction(zyr);
+    bindWeather(zyr);
+    bindInteraction(zyr);
 
     bindFeatures(zyr);
 

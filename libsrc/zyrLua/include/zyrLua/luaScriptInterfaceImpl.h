@@ -109,7 +109,15 @@ public:
     virtual luabind::object createLuaTableFromRegistry(lua_State* state, DtReaderWriterRegistry const& registry,
                                                        bool skipUndeclared);
 
-    // Scenario events
+    // Scenario events. Any other object gets a warning. A command takes effect with the next delivery of messages.
+
+    virtual void luaPlayScenarioEvent(DtScriptZyrObject event);
+    /// Also rewinds it.
+    virtual void luaStopScenarioEvent(DtScriptZyrObject event);
+    virtual void luaStopScenarioEventWithRewind(DtScriptZyrObject event, bool rewind);
+    virtual bool luaIsScenarioEventPlaying(DtScriptZyrObject event);
+    virtual void luaSetScenarioEventEnabled(DtScriptZyrObject event, bool enabled);
+    virtual bool luaIsScenarioEventEnabled(DtScriptZyrObject event);
 
     // Tasks and subtasks
 
@@ -180,7 +188,102 @@ public:
     void processEntityDestroyed() override;
     void invokePostSetDataCallback(FunctionReference function, DtSetDataRequestMessage* message) override;
 
-    // Weather and environment
+    // Weather and environment, in the units of DtWeather and DtCloudLayer. A getter throws for an invalid handle.
+
+    /// Throws when the scenario has none.
+    DtScriptZyrObject luaGetGlobalWeather();
+
+    /// These warn, and change nothing, unless the object is a cloud layer that is simulated here.
+    virtual void luaSetCloudLayerType(DtScriptZyrObject& object, int type);
+    virtual void luaSetCloudLayerAltitude(DtScriptZyrObject& object, double altitude);
+    virtual void luaSetCloudLayerThickness(DtScriptZyrObject& object, double thickness);
+    virtual void luaSetCloudCornerRadius(DtScriptZyrObject& object, double cornerRadius);
+    virtual void luaSetCloudLayerDensity(DtScriptZyrObject& object, double density);
+    virtual void luaSetCloudLayerBox(DtScriptZyrObject& object, DtLocation3D const& centre, double length,
+                                     double width);
+
+    virtual DtScriptZyrObject luaGetCloudLayer(DtLocation3D const& location);
+    virtual std::vector<DtScriptZyrObject> luaGetCloudLayers();
+    /// These answer for a cloud layer, or for the layer at any other object.
+    virtual int luaGetCloudLayerType(DtScriptZyrObject& object);
+    virtual double luaGetCloudLayerAltitude(DtScriptZyrObject& object);
+    virtual double luaGetCloudLayerThickness(DtScriptZyrObject& object);
+    virtual double luaGetCloudCornerRadius(DtScriptZyrObject& object);
+    virtual double luaGetCloudLayerDensity(DtScriptZyrObject& object);
+    virtual DtLocation3D luaGetCloudLayerBox(DtScriptZyrObject& object, double& length, double& width);
+
+    /// These change a weather object, the weather that any other is in, or for an invalid handle the global weather.
+    virtual void luaSetPrecipitationIntensity(DtScriptZyrObject& object, double intensity);
+    virtual void luaSetPrecipitationType(DtScriptZyrObject& object, int type);
+    virtual void luaSetCloudCover(DtScriptZyrObject& object, int eighths);
+    virtual void luaSetVisibilityDistance(DtScriptZyrObject& object, double distance);
+    virtual void luaSetWindDirection(DtScriptZyrObject& object, double direction);
+    virtual void luaSetWindSpeed(DtScriptZyrObject& object, double speed);
+    virtual void luaSetUnderwaterVisibility(DtScriptZyrObject& object, double distance);
+    virtual void luaSetSurfaceTransparency(DtScriptZyrObject& object, double transparency);
+    virtual void luaSetSwellState(DtScriptZyrObject& object, unsigned state);
+    virtual void luaSetSwellStateDirection(DtScriptZyrObject& object, double direction);
+    virtual void luaSetSeaState(DtScriptZyrObject& object, unsigned state);
+    virtual void luaSetSeaStateDirection(DtScriptZyrObject& object, double direction);
+    virtual void luaSetWindDrivenSeaStateEnabled(DtScriptZyrObject& object, bool enabled);
+    virtual void luaSetChoppiness(DtScriptZyrObject& object, double choppiness);
+    virtual void luaSetSurgeDepth(DtScriptZyrObject& object, double depth);
+    virtual void luaSetFogHeight(DtScriptZyrObject& object, double height);
+    virtual void luaSetFogColor(DtScriptZyrObject& object, double red, double green, double blue);
+    virtual void luaSetPriority(DtScriptZyrObject& object, int priority);
+
+    virtual bool isWeatherObject(DtScriptZyrObject const& object) const;
+    virtual bool isCloudLayer(DtScriptZyrObject const& object) const;
+
+    /// These answer for a weather object, or for the weather that any other is in.
+    virtual double luaGetAirTemperature(DtScriptZyrObject& object);
+    /// Returns the type. The intensity may be null.
+    virtual int luaGetPrecipitation(DtScriptZyrObject& object, double* intensity);
+    virtual double luaGetPrecipitationIntensity(DtScriptZyrObject& object);
+    virtual unsigned luaGetPrecipitationType(DtScriptZyrObject& object);
+    virtual int luaGetCloudCover(DtScriptZyrObject& object);
+    virtual double luaGetVisibilityDistance(DtScriptZyrObject& object);
+    virtual double luaGetWindDirection(DtScriptZyrObject& object);
+    virtual double luaGetWindSpeed(DtScriptZyrObject& object);
+    virtual double luaGetUnderwaterVisibility(DtScriptZyrObject& object);
+    virtual double luaGetSurfaceTransparency(DtScriptZyrObject& object);
+    virtual unsigned luaGetSwellState(DtScriptZyrObject& object);
+    virtual double luaGetSwellStateDirection(DtScriptZyrObject& object);
+    virtual unsigned luaGetSeaState(DtScriptZyrObject& object);
+    virtual double luaGetSeaStateDirection(DtScriptZyrObject& object);
+    virtual bool luaGetWindDrivenSeaStateEnabled(DtScriptZyrObject& object);
+    virtual double luaGetChoppiness(DtScriptZyrObject& object);
+    virtual double luaGetSurgeDepth(DtScriptZyrObject& object);
+    virtual double luaGetFogHeight(DtScriptZyrObject& object);
+    virtual double luaGetFogHeightByLocation(DtLocation3D const& location);
+    virtual void luaGetFogColor(DtScriptZyrObject& object, double& red, double& green, double& blue);
+    virtual void luaGetFogColorByLocation(DtLocation3D const& location, double& red, double& green, double& blue);
+    /// 0 for anything but a weather object.
+    virtual int luaGetPriority(DtScriptZyrObject& object);
+    virtual double luaGetIllumination(DtScriptZyrObject& object);
+    virtual double luaGetExpectedIllumination(DtScriptZyrObject& object, double secondsAhead);
+
+    virtual double luaGetAirTemperatureByLocation(DtLocation3D const& location);
+    /// Local weather that has no precipitation lets the global weather's through.
+    virtual int luaGetPrecipitationByLocation(DtLocation3D const& location, double* intensity);
+    virtual double luaGetPrecipitationIntensityByLocation(DtLocation3D const& location);
+    virtual unsigned luaGetPrecipitationTypeByLocation(DtLocation3D const& location);
+    virtual int luaGetCloudCoverByLocation(DtLocation3D const& location);
+    virtual double luaGetVisibilityDistanceByLocation(DtLocation3D const& location);
+    virtual double luaGetWindDirectionByLocation(DtLocation3D const& location);
+    virtual double luaGetWindSpeedByLocation(DtLocation3D const& location);
+    virtual double luaGetUnderwaterVisibilityByLocation(DtLocation3D const& location);
+    virtual double luaGetSurfaceTransparencyByLocation(DtLocation3D const& location);
+    virtual unsigned luaGetSwellStateByLocation(DtLocation3D const& location);
+    virtual double luaGetSwellStateDirectionByLocation(DtLocation3D const& location);
+    virtual unsigned luaGetSeaStateByLocation(DtLocation3D const& location);
+    virtual double luaGetSeaStateDirectionByLocation(DtLocation3D const& location);
+    virtual bool luaGetWindDrivenSeaStateEnabledByLocation(DtLocation3D const& location);
+    virtual double luaGetChoppinessByLocation(DtLocation3D const& location);
+    virtual double luaGetSurgeDepthByLocation(DtLocation3D const& location);
+    virtual int luaGetPriorityByLocation(DtLocation3D const& location);
+    virtual double luaGetIlluminationByLocation(DtLocation3D const& location);
+    virtual double luaGetExpectedIlluminationByLocation(DtLocation3D const& location, double secondsAhead);
 
     // Run-duration timer
 
@@ -205,6 +308,18 @@ public:
     // User questions and translatable text
 
     DtTranslatableStream translateStringFromScript(std::string const& text) const;
+    /// Returns the question's number. The suffixes say which texts are strings (S) and which translatable (T).
+    virtual int luaAskUserQuestion(DtTranslatableStream const& question, DtTranslatableStream const& title,
+                                   luabind::object const& answers, int timeout);
+    virtual int luaAskUserQuestionST(std::string const& question, DtTranslatableStream const& title,
+                                     luabind::object const& answers, int timeout);
+    virtual int luaAskUserQuestionTS(DtTranslatableStream const& question, std::string const& title,
+                                     luabind::object const& answers, int timeout);
+    virtual int luaAskUserQuestionSS(std::string const& question, std::string const& title,
+                                     luabind::object const& answers, int timeout);
+    /// As DtUserQuestion tells.
+    virtual int luaStatusOfUserQuestion(int number);
+    virtual void luaCancelUserQuestion(int number);
 
     // Post-set-data callbacks, by the name of a global function
 
@@ -216,6 +331,10 @@ public:
     // Properties
 
     // Task visualization
+
+    /// False for an unknown kind, and for a name that a graphic of another kind has.
+    bool luaUpdateTaskVisualization(std::string const& name, std::string const& kind, luabind::object const& options);
+    void luaDeleteTaskVisualization(std::string const& name);
 
     // Queries
 

@@ -1,0 +1,85 @@
+#include "api/bindings.h"
+#include "zyrLua/luaScriptInterfaceImpl.h"
+
+void zyrLua::bindWeather(InterfaceClass& zyr)
+{
+    using Class = DtLuaScriptInterfaceImpl;
+
+    zyr.def("getGlobalWeather", &Class::luaGetGlobalWeather)
+        .def("getWindSpeed", &Class::scriptGetWindSpeed)
+        .def("getWindDirection", &Class::scriptGetWindDirection);
+
+    zyr.def("setPrecipitationIntensity", &Class::luaSetPrecipitationIntensity)
+        .def("setCloudCover", &Class::luaSetCloudCover)
+        .def("setVisibilityDistance", &Class::luaSetVisibilityDistance)
+        .def("setWindDirection", &Class::luaSetWindDirection)
+        .def("setWindSpeed", &Class::luaSetWindSpeed)
+        .def("setUnderwaterVisibility", &Class::luaSetUnderwaterVisibility)
+        .def("setSurfaceTransparency", &Class::luaSetSurfaceTransparency)
+        .def("setSwellState", &Class::luaSetSwellState)
+        .def("setSwellStateDirection", &Class::luaSetSwellStateDirection)
+        .def("setSeaState", &Class::luaSetSeaState)
+        .def("setSeaStateDirection", &Class::luaSetSeaStateDirection)
+        .def("setWindDrivenSeaStateEnabled", &Class::luaSetWindDrivenSeaStateEnabled)
+        .def("setChoppiness", &Class::luaSetChoppiness)
+        .def("setSurgeDepth", &Class::luaSetSurgeDepth)
+        .def("setFogHeight", &Class::luaSetFogHeight)
+        .def("setFogColor", &Class::luaSetFogColor);
+
+    zyr.def("getIllumination", &Class::luaGetIllumination)
+        .def("getExpectedIllumination", &Class::luaGetExpectedIllumination)
+        .def("getPriority", &Class::luaGetPriority)
+        .def("getPrecipitationIntensity", &Class::luaGetPrecipitationIntensity)
+        .def("getPrecipitationType", &Class::luaGetPrecipitationType)
+        .def("getCloudCover", &Class::luaGetCloudCover)
+        .def("getVisibilityDistance", &Class::luaGetVisibilityDistance)
+        .def("getWindDirection", &Class::luaGetWindDirection)
+        .def("getWindSpeed", &Class::luaGetWindSpeed)
+        .def("getUnderwaterVisibility", &Class::luaGetUnderwaterVisibility)
+        .def("getSurfaceTransparency", &Class::luaGetSurfaceTransparency)
+        .def("getSwellState", &Class::luaGetSwellState)
+        .def("getSwellStateDirection", &Class::luaGetSwellStateDirection)
+        .def("getSeaState", &Class::luaGetSeaState)
+        .def("getSeaStateDirection", &Class::luaGetSeaStateDirection)
+        .def("getWindDrivenSeaStateEnabled", &Class::luaGetWindDrivenSeaStateEnabled)
+        .def("getChoppiness", &Class::luaGetChoppiness)
+        .def("getAirTemperature", &Class::luaGetAirTemperature)
+        .def("getSurgeDepth", &Class::luaGetSurgeDepth)
+        .def("getFogHeight", &Class::luaGetFogHeight)
+        .def("getFogColor", &Class::luaGetFogColor, out<3, 4, 5>)
+        .def("getPrecipitationInformation", &Class::luaGetPrecipitation, out<3>);
+
+    zyr.def("getIllumination", &Class::luaGetIlluminationByLocation)
+        .def("getExpectedIllumination", &Class::luaGetExpectedIlluminationByLocation)
+        .def("getPriority", &Class::luaGetPriorityByLocation)
+        .def("getPrecipitationIntensity", &Class::luaGetPrecipitationIntensityByLocation)
+        .def("getPrecipitationType", &Class::luaGetPrecipitationTypeByLocation)
+        .def("getCloudCover", &Class::luaGetCloudCoverByLocation)
+        .def("getVisibilityDistance", &Class::luaGetVisibilityDistanceByLocation)
+        .def("getWindDirection", &Class::luaGetWindDirectionByLocation)
+        .def("getWindSpeed", &Class::luaGetWindSpeedByLocation)
+        .def("getUnderwaterVisibility", &Class::luaGetUnderwaterVisibilityByLocation)
+        .def("getSurfaceTransparency", &Class::luaGetSurfaceTransparencyByLocation)
+        .def("getSwellState", &Class::luaGetSwellStateByLocation)
+        .def("getSwellStateDirection", &Class::luaGetSwellStateDirectionByLocation)
+        .def("getSeaState", &Class::luaGetSeaStateByLocation)
+        .def("getSeaStateDirection", &Class::luaGetSeaStateDirectionByLocation)
+        .def("getWindDrivenSeaStateEnabled", &Class::luaGetWindDrivenSeaStateEnabledByLocation)
+        .def("getChoppiness", &Class::luaGetChoppinessByLocation)
+        .def("getPrecipitationInformation", &Class::luaGetPrecipitationByLocation, out<3>);
+
+    zyr.def("getCloudLayer", &Class::luaGetCloudLayer)
+        .def("getCloudLayers", &Class::luaGetCloudLayers, tableResult)
+        .def("getCloudLayerType", &Class::luaGetCloudLayerType)
+        .def("getCloudLayerAltitude", &Class::luaGetCloudLayerAltitude)
+        .def("getCloudLayerThickness", &Class::luaGetCloudLayerThickness)
+        .def("getCloudCornerRadius", &Class::luaGetCloudCornerRadius)
+        .def("getCloudLayerDensity", &Class::luaGetCloudLayerDensity)
+        .def("getCloudLayerBox", &Class::luaGetCloudLayerBox, out<3, 4>)
+        .def("setCloudLayerType", &Class::luaSetCloudLayerType)
+        .def("setCloudLayerAltitude", &Class::luaSetCloudLayerAltitude)
+        .def("setCloudLayerThickness", &Class::luaSetCloudLayerThickness)
+        .def("setCloudCornerRadius", &Class::luaSetCloudCornerRadius)
+        .def("setCloudLayerDensity", &Class::luaSetCloudLayerDensity)
+        .def("setCloudLayerBox", &Class::luaSetCloudLayerBox);
+}
