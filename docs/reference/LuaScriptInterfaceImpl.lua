@@ -158,7 +158,193 @@ function LuaScriptInterfaceImpl:getSimObjectByUUID(uuid) end
 
 -- Tasks and subtasks ------------------------------------------------------------------------------------------------
 
+-- A parameter's key is its name with "_" for "-". An unknown type, an unknown key and a value of the wrong kind each
+-- raise an error that names it. Every scenario has the tasks "move-to" (`location`, and `speed` in metres a second,
+-- by default the ordered speed) and "wait" (`duration`); each task script is a task too.
+--
+-- Background and set scripts lack the methods from here to `endTask`.
+
+---Has this object carry out a task beside this one. It begins with the next step, and ends with this task at the latest.
+---@param type string Whatever its case. "_" may stand for "-", and a closing "-task" may be left out.
+---@param parameters table<string, any>
+---@return integer number By which to ask after it. -1 when the parameters are no table.
+function LuaScriptInterfaceImpl:startSubtask(type, parameters) end
+
+---Orders another object, which drops the order it had. Unless `actAsSubtask` is false, it stops when this task ends.
+---@param target ScriptZyrObject
+---@param type string
+---@param parameters table<string, any>
+---@return integer number As from `startSubtask`.
+---@overload fun(self: LuaScriptInterfaceImpl, target: ScriptZyrObject, type: string, parameters: table, actAsSubtask: boolean): integer
+function LuaScriptInterfaceImpl:sendTask(target, type, parameters) end
+
+---As `sendTask`, by radio.
+---@param target ScriptZyrObject
+---@param type string
+---@param parameters table<string, any>
+---@return integer number As from `startSubtask`.
+---@overload fun(self: LuaScriptInterfaceImpl, target: ScriptZyrObject, type: string, parameters: table, actAsSubtask: boolean): integer
+function LuaScriptInterfaceImpl:sendRadioTask(target, type, parameters) end
+
+---Orders one of this object's embedded entities, through a subtask that ends when the order does.
+---When `actAsSubtask` is false, the subtask succeeds once the order is given.
+---@param name string
+---@param type string
+---@param parameters table<string, any>
+---@return integer number As from `startSubtask`.
+---@overload fun(self: LuaScriptInterfaceImpl, name: string, type: string, parameters: table, actAsSubtask: boolean): integer
+function LuaScriptInterfaceImpl:sendEmbeddedEntityTask(name, type, parameters) end
+
+---Sends a set to one of this object's embedded entities, through a subtask.
+---@param name string
+---@param type string
+---@param parameters table<string, any>
+---@return integer number As from `startSubtask`.
+function LuaScriptInterfaceImpl:sendEmbeddedEntitySet(name, type, parameters) end
+
+---Cancels a subtask, or a task that was sent. That one counts as running until its object has answered.
+---@param number integer
+function LuaScriptInterfaceImpl:stopSubtask(number) end
+
+---The same as `stopSubtask`.
+---@param number integer
+function LuaScriptInterfaceImpl:stopTask(number) end
+
+---Cancels the subtasks that this object carries out.
+function LuaScriptInterfaceImpl:stopAllSubtasks() end
+
+---Cancels the tasks that were sent to other objects.
+function LuaScriptInterfaceImpl:stopAllTasks() end
+
+---Ends this task once the running event has returned.
+---@param success boolean
+function LuaScriptInterfaceImpl:endTask(success) end
+
+---Ends a set script once the running event has returned. Only set scripts have it.
+function LuaScriptInterfaceImpl:endSet() end
+
+---This and the next three are false for a number that is none of this task's.
+---@param number integer
+---@return boolean running Neither complete nor canceled.
+function LuaScriptInterfaceImpl:isSubtaskRunning(number) end
+
+---Whether it has ended by itself, in success or failure.
+---@param number integer
+---@return boolean complete
+function LuaScriptInterfaceImpl:isSubtaskComplete(number) end
+
+---Whether it was stopped, replaced by another order, or lost with its object.
+---@param number integer
+---@return boolean canceled
+function LuaScriptInterfaceImpl:isSubtaskCanceled(number) end
+
+---False while it runs.
+---@param number integer
+---@return boolean succeeded
+function LuaScriptInterfaceImpl:subtaskResult(number) end
+
+---The same as `isSubtaskRunning`.
+---@param number integer
+---@return boolean running
+function LuaScriptInterfaceImpl:isTaskRunning(number) end
+
+---The same as `isSubtaskComplete`.
+---@param number integer
+---@return boolean complete
+function LuaScriptInterfaceImpl:isTaskComplete(number) end
+
+---The same as `isSubtaskCanceled`.
+---@param number integer
+---@return boolean canceled
+function LuaScriptInterfaceImpl:isTaskCanceled(number) end
+
+---The same as `subtaskResult`.
+---@param number integer
+---@return boolean succeeded
+function LuaScriptInterfaceImpl:taskResult(number) end
+
+---Forgets the subtasks that no longer run. A task that starts them without end should call it now and then.
+function LuaScriptInterfaceImpl:cleanupInactiveSubtaskStatus() end
+
+---@param type string Its full name, whatever the case.
+---@return boolean available Whether this object accepts the task.
+function LuaScriptInterfaceImpl:isTaskAvailable(type) end
+
+---@param type string Its full name, whatever the case.
+---@return boolean available Whether this object accepts the set.
+function LuaScriptInterfaceImpl:isSetAvailable(type) end
+
+---The reactive scripts that are enabled on this object. An active one is reacting; the others are watching.
+---@return {script_id: string, active: boolean, priority: integer}[]
+function LuaScriptInterfaceImpl:getReactionStatus() end
+
+---@return string id In lower case.
+function LuaScriptInterfaceImpl:getScriptId() end
+
+---@return string name Of the component system that runs this script. Empty when none does.
+function LuaScriptInterfaceImpl:getSystemName() end
+
+---A value that this object's component systems keep for this script. The script's own system is asked first.
+---@param name string
+---@return any value
+---@return boolean notFound
+function LuaScriptInterfaceImpl:getScriptAttribute(name) end
+
+---Runs the simulation, also out of a pause, and pauses it when the time is up.
+---@param seconds number Simulated. Finite and not negative.
+function LuaScriptInterfaceImpl:runForDuration(seconds) end
+
+---@return number seconds What is left of that time. 0 without a timer.
+function LuaScriptInterfaceImpl:runDurationTime() end
+
+---Lets the simulation run on without that pause.
+function LuaScriptInterfaceImpl:stopSimulationDurationTimer() end
+
 -- Set data, messages and reports ------------------------------------------------------------------------------------
+
+-- Every scenario has the sets "set-speed" (`speed`, the ordered speed in metres a second), "set-heading" (`heading`)
+-- and "set-reactive-task-enabled" (`script_id`, and that script's `parameters` as a table); each set script is a set
+-- too. What a script sends arrives at the end of the step.
+
+---Changes an object, which may be this one. Types and parameters are written as for tasks.
+---@param target ScriptZyrObject
+---@param type string
+---@param parameters table<string, any> Nothing happens when it is no table.
+function LuaScriptInterfaceImpl:sendSetData(target, type, parameters) end
+
+---As `sendSetData`, by radio.
+---@param target ScriptZyrObject
+---@param type string
+---@param parameters table<string, any> Nothing happens when it is no table.
+function LuaScriptInterfaceImpl:sendRadioSetData(target, type, parameters) end
+
+---Changes this object, and runs the post-set-data callbacks, before it returns.
+---@param type string
+---@param parameters table<string, any> Nothing happens when it is no table.
+function LuaScriptInterfaceImpl:executeSetData(type, parameters) end
+
+---Sends a report by radio: to each of the recipients, or without any to every other object. Every scenario has
+---"text-report" (`text`) and "spot-report" (`contact`, `description`, `count`, `engagement_results`).
+---@param type string
+---@param values table<string, any>
+---@overload fun(self: LuaScriptInterfaceImpl, type: string, recipients: (ScriptZyrObject|string)[], values: table)
+function LuaScriptInterfaceImpl:sendReport(type, values) end
+
+---Calls `receiveTextMessage(text, sender)` in each of the target's scripts.
+---@param target ScriptZyrObject
+---@param text string
+function LuaScriptInterfaceImpl:sendMessage(target, text) end
+
+---As `sendMessage`, by radio.
+---@param target ScriptZyrObject
+---@param text string
+function LuaScriptInterfaceImpl:sendRadioMessage(target, text) end
+
+---Not supported: it warns, and the script's task fails.
+---@param target ScriptZyrObject
+---@param name string
+---@param parameters any
+function LuaScriptInterfaceImpl:sendInfluence(target, name, parameters) end
 
 -- Checkpoints -------------------------------------------------------------------------------------------------------
 

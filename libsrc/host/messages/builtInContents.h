@@ -3,7 +3,8 @@
 
 #include "host/messages/contents.h"
 
-/// Over the ground, in a straight line. Without a speed, at the object's ordered speed.
+/// In a straight line over the ground, or for an aircraft at its altitude. Without a speed, at the object's ordered
+/// speed.
 struct DtMoveToTask : DtRwTyped<DtMoveToTask, DtSimTask> {
     static constexpr auto typeName = "DtMoveToTask";
     static constexpr auto contentType = "move-to";
@@ -73,8 +74,8 @@ struct DtSpotReport : DtRwTyped<DtSpotReport, DtSimReport> {
 
     DtSpotReport() : DtRwTyped(Type(contentType))
     {
+        registry().emplace<DtRwUUID>("contact");
         registry().emplace<DtRwString>("description");
-        registry().emplace<DtRwVector>("location");
         registry().emplace<DtRwInt>("count");
         registry().emplace<DtRwString>("engagement-results");
     }

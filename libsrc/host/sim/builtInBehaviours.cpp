@@ -1,6 +1,7 @@
 #include "host/sim/builtInBehaviours.h"
 
 #include "host/messages/builtInContents.h"
+#include "host/sim/forwarding.h"
 #include "host/sim/handlers.h"
 #include "host/sim/object.h"
 #include "host/sim/reactiveTasks.h"
@@ -73,11 +74,13 @@ private:
         double lat = 0, lon = 0, azimuth = 0;
         way.Position(distance, lat, lon, azimuth);
         double const heading = way.Distance() > standingThere ? azimuth * degree : state_.heading();
-        state_.place({lat * degree, lon * degree, from.getAlt()}, heading, true);
+        state_.place({lat * degree, lon * degree, from.getAlt()}, heading, !flies());
         state_.velocity = from.vectorToLoc3D(state_.location()).getScaled(1 / seconds);
         if (way.Distance() - distance <= standingThere)
             end(true);
     }
+
+    bool flies() const { return object().entityType().domain() == airDomain; }
 
     void stop()
     {
@@ -85,6 +88,7 @@ private:
             state_.velocity = {};
     }
 
+    static constexpr int airDomain = 2;
     /// Metres within which a destination lies in no direction.
     static constexpr double standingThere = 1e-6;
 
@@ -135,4 +139,5 @@ void DtAddBuiltInBehaviours(DtBehaviours& behaviours)
     behaviours.addSet(setSpeed, canMove);
     behaviours.addSet(setHeading, canMove);
     behaviours.addSet(enableReactiveTask);
+    DtAddForwardingBehaviours(behaviours);
 }

@@ -43,7 +43,8 @@ void zyrLua::bindTasks(InterfaceClass& zyr)
         .def("isSetAvailable", &Class::luaIsSetAvailable)
         .def("getReactionStatus", &Class::luaGetReactionStatus)
         .def("getScriptId", &Class::luaGetScriptId)
-        .def("getSystemName", &Class::luaGetSystemName);
+        .def("getSystemName", &Class::luaGetSystemName)
+        .def("getScriptAttribute", &Class::luaGetScriptAttribute, out<3>);
 
     zyr.def("runForDuration", &Class::luaRunForDuration)
         .def("runDurationTime", &Class::luaRunDurationTime)
@@ -55,6 +56,8 @@ void zyrLua::bindMessages(InterfaceClass& zyr)
     zyr.def("sendSetData", &Class::luaSendSetData)
         .def("sendRadioSetData", &Class::luaSendRadioSetData)
         .def("executeSetData", &Class::luaSendSetDataToSelf)
+        .def("sendReport", &Class::luaSendReportWithoutRecipients)
+        .def("sendReport", &Class::luaSendReport)
         .def("sendMessage", &Class::luaSendMessage)
         .def("sendRadioMessage", &Class::luaSendRadioMessage)
         .def("sendInfluence", &Class::luaSendInfluence);

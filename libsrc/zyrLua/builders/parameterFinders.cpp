@@ -1,8 +1,10 @@
 // How DtTaskSetBuilder reads each type of parameter from Lua, and shows it in a listing.
 #include "zyrLua/luaTaskSetBuilder.h"
 
+#include "convert/luaPropertyConversion.h"
 #include "host/model/enumerations.h"
 #include "host/model/properties.h"
+#include "host/sim/scriptAnimationModel.h"
 #include "host/sim/scriptObject.h"
 #include "host/sim/scriptedTaskManager.h"
 #include "runtime/table.h"
@@ -179,6 +181,8 @@ DtTaskSetBuilder::ParamTypeInfo const* DtTaskSetBuilder::paramTypeInfo(DtReaderW
     static std::map<DtString, ParamTypeInfo> const theRows{
         {DtRwString::typeName, {findStringParam, "String", rwStringDefaultString}},
         {DtRwObjectName::typeName, {findObjectNameStringParam, "String", rwUUIDDefaultString}},
+        {DtRwAnimationModelString::typeName, {findAnimationModelParam, "String", rwStringDefaultString}},
+        {DtAnimationModel::typeName, {findAnimationModelParam, "String", rwStringDefaultString}},
         {DtRwInt::typeName, {findIntParam, "Integer", rwValueDefaultString}},
         {DtRwUnsigned::typeName, {findIntParam, "Integer", rwValueDefaultString}},
         {DtRwReal::typeName, {findDoubleParam, "Real", rwRealDefaultString}},
@@ -196,6 +200,7 @@ DtTaskSetBuilder::ParamTypeInfo const* DtTaskSetBuilder::paramTypeInfo(DtReaderW
         {DtRwStringAttributeList::typeName, {findStringAttributeListParam, "StringVector", rwValueDefaultString}},
         {DtRwStringList::typeName, {findStringListParam, "StringVector", rwValueDefaultString}},
         {DtRwEntityType::typeName, {findEntityTypeParam, "String", rwValueDefaultString}},
+        {DtRwProperties::typeName, {findPropertyParam, "Table", rwValueDefaultString}},
         {DtRwKeyValueList::typeName, {findKeyValueListParam, "String", rwValueDefaultString}},
         {DtRwNLengthUUIDVector::typeName, {findNLengthUUIDVectorParam, "SimObjectList", rwValueDefaultString}},
         {DtRwUUID::typeName, {findUUIDParam, "SimObject", rwUUIDDefaultString}},
@@ -228,6 +233,25 @@ bool DtTaskSetBuilder::findEntityTypeParam(DtString const& key, luabind::object 
                                            DtScriptedTaskManager const*)
 {
     return store<DtRwEntityType>(parameter, Argument(key, table, stringOrObject).text());
+}
+
+bool DtTaskSetBuilder::findAnimationModelParam(DtString const& key, luabind::object const& table,
+                                               DtReaderWriter* parameter, DtScriptedTaskManager const*)
+{
+    Argument const given(key, table, stringOrObject);
+    bool const isFile = given.type() == LUA_TSTRING;
+    auto const* const built = isFile ? nullptr : given.userdata<DtScriptAnimationModel>();
+    if (!isFile && !built)
+        return false;
+
+    auto* const model = dynamic_cast<DtAnimationModel*>(parameter);
+    if (auto* const file = dynamic_cast<DtRwAnimationModelString*>(parameter))
+        file->setValue(isFile ? *given.text() : DtString(built->animationModelFile()));
+    else if (model && isFile)
+        model->setScriptedMovementFile(*given.text());
+    else if (model)
+        *model = built->animationModel();
+    return true;
 }
 
 bool DtTaskSetBuilder::findIntParam(DtString const& key, luabind::object const& table, DtReaderWriter* parameter,
@@ -314,6 +338,12 @@ bool DtTaskSetBuilder::findOffsetVectorParam(DtString const& key, luabind::objec
     if (offset)
         dynamic_cast<DtRwOffsetVector&>(*parameter).setValue(offset->bodyVector());
     return offset != nullptr;
+}
+
+bool DtTaskSetBuilder::findPropertyParam(DtString const& key, luabind::object const& table, DtReaderWriter* parameter,
+                                         DtScriptedTaskManager const*)
+{
+    return setPropertyFromLua(getField(table, key), parameter->property());
 }
 
 bool DtTaskSetBuilder::findNLengthStringVectorParam(DtString const& key, luabind::object const& table,

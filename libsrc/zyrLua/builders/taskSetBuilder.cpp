@@ -1,6 +1,7 @@
 #include "zyrLua/luaTaskSetBuilder.h"
 
 #include "host/messages/builtInContents.h"
+#include "host/sim/scriptAnimationModel.h"
 #include "host/sim/scriptedTaskManager.h"
 #include "host/util/log.h"
 #include "runtime/table.h"
@@ -214,8 +215,17 @@ void DtTaskSetBuilder::fillVariables(DtReaderWriter& message, DtScriptDefinition
 }
 
 DtReaderWriter* DtTaskSetBuilder::scriptedTaskVariableToReaderWriter(DtScriptedTaskVariable const& variable,
-                                                                     luabind::object const&)
+                                                                     luabind::object const& table)
 {
+    if (variable.type() == "precisionmovement") {
+        DtString const& name = variable.scriptedTaskVariableName();
+        luabind::object const value = getField(table, convertToLuaSymbol(name));
+        if (auto const* const given = instanceOf<DtScriptAnimationModel>(value)) {
+            auto model = std::make_unique<DtAnimationModel>(given->zyrObject(), name);
+            *model = given->animationModel();
+            return model.release();
+        }
+    }
     return variable.createReaderWriter().release();
 }
 

@@ -1,5 +1,6 @@
 #include "zyrLua/luaScriptInterfaceImpl.h"
 
+#include "convert/luaReaderWriterConversion.h"
 #include "host/messages/builtInContents.h"
 #include "host/sim/handlers.h"
 #include "host/sim/messageInterface.h"
@@ -26,6 +27,31 @@ DtReportMessage textMessage(std::string const& text, DtZyrObject const& sender, 
     DtTextReport report;
     report.setText(text);
     return addressed(report, sender, target.getUUID());
+}
+
+void complete(DtSpotReport& report, DtZyrObject const& observer)
+{
+    DtSimClock const& clock = observer.simManager().clock();
+    report.timeObserved = report.timeReported = clock.simTime;
+    report.dateAndTime = clock.dateAndTimeOfDay();
+
+    auto const* const results = observer.stateRepository().stateProperties.child<DtRwString>("Engagement-Results");
+    if (results && report.engagementResults().value().empty())
+        report.engagementResults().setValue(results->value());
+}
+
+std::set<DtString> identifiersIn(luabind::object const& recipients)
+{
+    std::set<DtString> identifiers;
+    for (auto const& [key, recipient] : Pairs(recipients)) {
+        if (typeOf(recipient) == LUA_TSTRING)
+            identifiers.insert(luabind::object_cast<DtString>(recipient));
+        else if (auto const* const object = instanceOf<DtScriptZyrObject>(recipient))
+            identifiers.insert(object->getUUID());
+    }
+    if (identifiers.empty())
+        identifiers.insert(DtZyrObjectMessage::broadcast);
+    return identifiers;
 }
 
 } // namespace
@@ -66,6 +92,29 @@ void DtLuaScriptInterfaceImpl::luaSendSetDataToSelf(std::string const& type, lua
     message.setSetDataRequest(*buildSet(*this, "executeSetData", type, parameters));
     message.setReceiver(runningObject().uuid());
     runningObject().setDataHandler().process(message);
+}
+
+void DtLuaScriptInterfaceImpl::luaSendReport(std::string const& type, luabind::object const& recipients,
+                                             luabind::object const& values)
+{
+    auto const report = DtSimReport::factory().create(DtReportType(type));
+    if (!report)
+        throw std::runtime_error("luaSendReport: Report type not found: " + type);
+    if (!setRwFromLua(values, report.get()))
+        throw std::runtime_error("luaSendReport: Unable to set values in report");
+
+    DtZyrObject const& sender = runningObject();
+    if (auto* const spotReport = dynamic_cast<DtSpotReport*>(report.get()))
+        complete(*spotReport, sender);
+    for (DtString const& receiver : identifiersIn(recipients)) {
+        report->assignSerialNumber();
+        sender.messageInterface().sendByRadio(addressed(*report, sender, receiver));
+    }
+}
+
+void DtLuaScriptInterfaceImpl::luaSendReportWithoutRecipients(std::string const& type, luabind::object const& values)
+{
+    luaSendReport(type, luabind::newtable(state_), values);
 }
 
 void DtLuaScriptInterfaceImpl::luaSendMessage(DtScriptZyrObject const& target, std::string const& text)

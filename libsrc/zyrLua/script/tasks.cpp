@@ -1,6 +1,8 @@
 #include "zyrLua/luaScriptInterfaceImpl.h"
 
+#include "convert/valueConverters.h"
 #include "host/messages/forwardTasks.h"
+#include "host/sim/equipment.h"
 #include "host/sim/handlers.h"
 #include "host/sim/messageInterface.h"
 #include "host/sim/object.h"
@@ -27,6 +29,22 @@ void stopAll(DtLuaScriptInterfaceImpl& script, Where where)
         if (auto const* const record = recordOf(script, number); record && record->isRemote == (where == Where::Remote))
             script.luaStopSubtask(number);
     }
+}
+
+/// Nothing unless the system keeps that attribute for the script, in a type that Lua can take.
+std::optional<luabind::object> attributeIn(DtComponentSystem const& system, DtLuaScriptInterfaceImpl const& script,
+                                           std::string const& name)
+{
+    using Descriptor = DtScriptEnableControllerDescriptor;
+    auto const* const descriptor =
+        dynamic_cast<Descriptor const*>(system.componentDescriptor(Descriptor::componentName));
+    auto const* const attribute = descriptor ? descriptor->scriptAttribute(script.scriptId().name(), name) : nullptr;
+    if (!attribute)
+        return std::nullopt;
+    auto const converter = rwToLuaConverterMap().find(attribute->readerWriterType());
+    if (converter == rwToLuaConverterMap().end())
+        return std::nullopt;
+    return converter->second(attribute, script.getLuaState());
 }
 
 } // namespace
@@ -187,6 +205,19 @@ luabind::object DtLuaScriptInterfaceImpl::luaGetReactionStatus() const
         return status;
     };
     return makeArray(state_, runningObject().taskHandler().reactiveTasks().tasks(), describe);
+}
+
+luabind::object DtLuaScriptInterfaceImpl::luaGetScriptAttribute(std::string const& name, bool& notFound) const
+{
+    DtEquipment& equipment = runningObject().equipment();
+    DtComponentSystem const* const own = systemName().empty() ? nullptr : equipment.findSystem(systemName());
+    auto value = own ? attributeIn(*own, *this, name) : std::nullopt;
+    for (DtComponentSystem const& system : equipment.systems) {
+        if (!value && &system != own)
+            value = attributeIn(system, *this, name);
+    }
+    notFound = !value;
+    return value ? *value : nil(state_);
 }
 
 double DtLuaScriptInterfaceImpl::luaRunDurationTime() const
