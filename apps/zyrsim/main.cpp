@@ -1,7 +1,9 @@
 // Runs one script in the built-in world.
+#include "finalCommands.h"
 #include "options.h"
 
 #include "embed/builtInWorld.h"
+#include "host/sim/runningScript.h"
 #include "host/sim/scriptedTaskManager.h"
 #include "host/sim/taskController.h"
 
@@ -45,20 +47,33 @@ ExitStatus run(Options const& options)
     DtScriptDefinition const script = readScript(options.script);
     DtBuiltInWorld world(options.scriptPaths);
     DtSharedZyrObjectReference const& entity = world.ownship();
+    FinalCommands console(world.simManager().scriptedTaskManager(), options.consoleCommands);
     int const task = world.startScript(*entity.get(), script, readParameters(options.parameters));
+    console.waitFor(task);
 
     auto const outcome = [&] {
         return entity.isValid() ? entity->taskController().subtask(task, DtTaskController::application)->outcome
                                 : DtTaskOutcome::Canceled;
     };
-    for (unsigned step = 1; step <= options.steps && outcome() == DtTaskOutcome::Running; ++step)
+    auto const passesCheckpoint = [&](unsigned step) {
+        return std::ranges::count(options.checkpointSteps, step) == 0 ||
+               dynamic_cast<DtRunningScript&>(*entity->taskController().runningTask(task)).checkpoint();
+    };
+    bool checkpointFailed = false;
+    for (unsigned step = 0; outcome() == DtTaskOutcome::Running; ++step) {
+        checkpointFailed = !passesCheckpoint(step);
+        if (checkpointFailed || step == options.steps)
+            break;
         world.step();
+    }
 
     // The script's last events can still fail.
     if (entity.isValid())
         entity->taskController().cancelAll();
     bool const raisedError = world.simManager().scriptedTaskManager().status(script.scriptId).error.has_value();
-    return raisedError || outcome() == DtTaskOutcome::Failed ? scriptFailed : success;
+    if (raisedError || checkpointFailed || outcome() == DtTaskOutcome::Failed)
+        return scriptFailed;
+    return console.succeeded() ? success : badInput;
 }
 
 } // namespace

@@ -11,7 +11,7 @@ std::optional<Options> parseOptions(int argc, char** argv)
 
     Options options;
     CLI::App app("Runs a Lua script as a task of the built-in world's entity.", "zyrsim");
-    app.footer("Exit status: 0; 1 when the script failed; 2 for bad arguments or an unreadable file.");
+    app.footer("Exit status: 0; 1 when the script or a checkpoint failed; 2 for bad arguments or an unreadable file.");
     app.add_option("script", options.script, "The script's file")->required()->type_name("SCRIPT.lua");
     app.add_option("--steps", options.steps, "Stop after this many steps of 0.1 simulated seconds")
         ->type_name("N")
@@ -23,6 +23,14 @@ std::optional<Options> parseOptions(int argc, char** argv)
         ->type_name("NAME=VALUE")
         ->allow_extra_args(false)
         ->check(isAssignment);
+    app.add_option("--checkpoint-at", options.checkpointSteps,
+                   "Save the script after this step, and resume it from that in a new Lua state (repeatable)")
+        ->type_name("STEP")
+        ->allow_extra_args(false);
+    app.add_option("--console", options.consoleCommands,
+                   "Run a console command after the last step; \"help\" lists them (repeatable)")
+        ->type_name("COMMAND")
+        ->allow_extra_args(false);
 
     try {
         app.parse(argc, argv);

@@ -10,6 +10,8 @@ struct Options {
     unsigned steps = 600;
     std::vector<std::string> scriptPaths;
     std::vector<std::string> parameters; ///< Each is NAME=VALUE.
+    std::vector<unsigned> checkpointSteps;
+    std::vector<std::string> consoleCommands;
 };
 
 /// Empty when it has printed the help instead. Throws, with one line of text, for bad arguments.

@@ -348,6 +348,14 @@ function LuaScriptInterfaceImpl:sendInfluence(target, name, parameters) end
 
 -- Checkpoints -------------------------------------------------------------------------------------------------------
 
+---All that a checkpoint holds in checkpoint mode. Fill this table; one that is assigned in its place is not saved.
+---@type table
+checkpointState = nil
+
+---Chooses what checkpoints of this task hold: `checkpointState` alone, or, as at first, all of the script's globals.
+---@param on boolean
+function LuaScriptInterfaceImpl:setCheckpointMode(on) end
+
 -- Properties --------------------------------------------------------------------------------------------------------
 
 -- Queries -----------------------------------------------------------------------------------------------------------

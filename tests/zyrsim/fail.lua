@@ -5,3 +5,4 @@ end
 failIn("load")
 function tick() failIn("tick") end
 function shutdown() failIn("shutdown") end
+function loadState() failIn("loadState") end

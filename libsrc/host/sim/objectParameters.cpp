@@ -1,11 +1,11 @@
 #include "host/sim/objectParameters.h"
 
-#include <ranges>
+#include <boost/range/adaptor/reversed.hpp>
 
 DtZyrObjectParameters const* DtParameterDatabase::find(DtObjectType const& type) const
 {
     // The field that matches anything is -1, so an exact pattern sorts after a looser one.
-    for (auto const& [pattern, parameters] : entries_ | std::views::reverse) {
+    for (auto const& [pattern, parameters] : boost::adaptors::reverse(entries_)) {
         if (type.matchPattern(pattern))
             return &parameters;
     }

@@ -8,7 +8,7 @@
 #include "host/sim/taskController.h"
 #include "host/util/exception.h"
 
-#include <ranges>
+#include <boost/range/adaptor/map.hpp>
 
 class DtReactiveTaskSet::Reaction : public DtRunningScript {
 public:
@@ -52,7 +52,8 @@ public:
 private:
     bool isOutranked() const
     {
-        return std::ranges::any_of(set_.tasks_ | std::views::values, [this](DtScriptedTaskTask const* other) {
+        return std::ranges::any_of(set_.tasks_, [this](auto const& entry) {
+            DtScriptedTaskTask const* const other = entry.second;
             return other->scriptActive() && other->scriptPriority() >= status_.scriptPriority();
         });
     }
@@ -87,6 +88,6 @@ void DtReactiveTaskSet::enable(DtSetReactiveTaskEnabled const& request)
 
 std::vector<DtScriptedTaskTask const*> DtReactiveTaskSet::tasks() const
 {
-    auto const tasks = tasks_ | std::views::values;
+    auto const tasks = boost::adaptors::values(tasks_);
     return {tasks.begin(), tasks.end()};
 }

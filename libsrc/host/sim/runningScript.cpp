@@ -14,6 +14,8 @@ DtRunningScript::DtRunningScript(DtZyrObject& object, int taskId, DtScriptId scr
 
 DtRunningScript::~DtRunningScript()
 {
+    if (scriptInterface_)
+        object().simManager().scriptedTaskManager().endingCallbacks().invoke(*scriptInterface_);
     // The script's last events can still ask and draw.
     scriptInterface_.reset();
     object().simManager().scriptServices().forgetTask(taskId());
@@ -89,10 +91,12 @@ bool DtRunningScript::checkpoint()
         return false;
     successor->inheritRequestsOf(*scriptInterface_);
 
-    // The old script shuts down, but the task and its subtasks are no longer its to end.
+    // The old script shuts down, but the task, with its subtasks and graphics, is no longer its to end.
     DtTaskController idle(object());
     scriptInterface_->setController(&idle);
+    scriptInterface_->setTaskId(DtTaskController::application);
     scriptInterface_ = std::move(successor);
+    object().simManager().scriptServices().forgetTask(DtTaskController::application);
 
     bool const isRestored = scriptInterface_->loadState(saved.get());
     if (!isRestored)

@@ -5,6 +5,7 @@
 #include "host/sim/forceTable.h"
 #include "host/sim/scriptDefinition.h"
 #include "host/sim/scriptResourceManager.h"
+#include "host/util/callbackList.h"
 
 class DtScriptInterface;
 class DtZyrObject;
@@ -49,6 +50,9 @@ public:
     void recordScriptError(DtScriptId const& scriptId, DtString const& text, bool fatal);
     ScriptStatus status(DtScriptId const& scriptId) const;
 
+    /// Called when a script's task has ended, while the script is still loaded. They must not throw.
+    DtCallbackList<DtScriptInterface const&>& endingCallbacks() { return endingCallbacks_; }
+
     DtForceTable const& forceTable() const { return forceTable_; }
 
 private:
@@ -66,4 +70,5 @@ private:
     std::map<DtString, Language> languages_;
     std::map<DtString, Script> scripts_;
     std::map<DtScriptId, ScriptStatus> statuses_;
+    DtCallbackList<DtScriptInterface const&> endingCallbacks_;
 };

@@ -5,6 +5,7 @@
 #include "host/sim/scriptedTaskManager.h"
 #include "host/sim/simManager.h"
 #include "runtime/table.h"
+#include "script/console.h"
 #include "script/userText.h"
 #include "zyrLua/luaFunctions.h"
 #include "zyrLua/luaScriptInterfaceExtension.h"
@@ -30,10 +31,14 @@ DtScriptInterface* DtLuaScriptInterfaceImpl::creator()
     return new DtLuaScriptInterfaceImpl;
 }
 
-DtLuaScriptInterfaceImpl::DtLuaScriptInterfaceImpl() = default;
+DtLuaScriptInterfaceImpl::DtLuaScriptInterfaceImpl()
+{
+    joinConsole(this);
+}
 
 DtLuaScriptInterfaceImpl::~DtLuaScriptInterfaceImpl()
 {
+    leaveConsole(this);
     DtLuaScriptInterfaceImpl::processClearForReuse();
     removeExtensions();
 }

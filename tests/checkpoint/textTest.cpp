@@ -1,0 +1,225 @@
+#include "support/scriptTest.h"
+
+#include "host/sim/scriptObject.h"
+#include "zyrLua/luaObjectSerializer.h"
+
+using namespace std::string_literals;
+
+namespace {
+
+class CheckpointText : public ScriptTest {
+protected:
+    lua_State* state() { return script().getLuaState(); }
+
+    /// The expression's value under the name t, or "failed".
+    std::string write(std::string const& expression)
+    {
+        std::string text;
+        return serializer.saveLuaScriptTable(state(), "t", value(expression), text) ? text : "failed";
+    }
+
+    std::string writeGlobals()
+    {
+        std::string text;
+        return serializer.saveLuaScriptGlobals(state(), text) ? text : "failed";
+    }
+
+    bool read(std::string const& text) { return serializer.loadLuaScriptGlobals(state(), text); }
+
+    /// Why the text cannot be read.
+    std::string refusalOf(std::string const& text)
+    {
+        constexpr std::string_view opening = "Failed to parse lua state from OOB: ";
+        EXPECT_FALSE(read(text));
+        std::string const warning = log.warnings();
+        return warning.starts_with(opening) ? warning.substr(opening.size(), warning.size() - opening.size() - 1)
+                                            : "the warning is: " + warning;
+    }
+
+    void TearDown() override { EXPECT_EQ(lua_gettop(state()), 0); }
+
+    DtLuaObjectSerializer& serializer = *DtLuaObjectSerializer::instance();
+};
+
+TEST_F(CheckpointText, IsWrittenByteForByte)
+{
+    run(R"(cycle = {}; cycle.self = cycle
+           shared = {1}
+           local alike = {__eq = function() error("must not run") end}
+           outer = setmetatable({setmetatable({true}, alike)}, alike))");
+    for (auto const& [expression, text] : Lua::Cases{
+             {"nil", "nil:"},
+             {"false", "boolean:false"},
+             {"-2.5", "number:-2.5"},
+             {"''", "string:"},
+             {R"('a:{"|}\\')", R"(string:a\:\{\^|\}\\)"},
+             {R"('a\0' .. '0^')", R"(string:a\00^)"},
+             {"Vector3D(1, 2, 3)", "Vector3D:1,2,3"},
+             {"{sub = {tag = 'x'}}", "table:{string:sub:table:{string:tag:string:x:|}:|}"},
+             {"{[{}] = 1}", "table:{table:{}:number:1:|}"},
+             {"cycle", "table:{string:self:table:{}:|}"},
+             {"{shared, shared}",
+              "table:{number:1:table:{number:1:number:1:|}:|number:2:table:{number:1:number:1:|}:|}"},
+             {"outer", "table:{number:1:table:{number:1:boolean:true:|}:|}"},
+             {"{file = io.stdout}", "table:{string:file::|}"},
+             {"{print, coroutine.create(function() end), [print] = 1, [io.stdout] = 2}", "table:{}"},
+             {"{zyr = 1, Location3D = 2, math = {}, string = 'kept'}", "table:{string:string:string:kept:|}"},
+             {R"({['math\0'] = {}})", R"(table:{string:math\0:table:{}:|})"},
+         })
+        EXPECT_EQ(write(expression), "string:t:" + text + ":|") << expression;
+}
+
+TEST_F(CheckpointText, GivesBackEveryByteAndEveryNumber)
+{
+    run(R"(local bytes = {}
+           for code = 0, 255 do bytes[code + 1] = string.char(code) end
+           local zero = 0
+           original = {table.concat(bytes), "\\0", "\0\\", "^", true, false, 0.1, 1 / 3, 2^53 + 2, 1e15, 5e-324,
+                       1.7976931348623157e308, math.huge, -math.huge, ["a\0:"] = 1, [0.5] = 2, [true] = 3,
+                       nan = zero / zero, minusZero = -1 / math.huge})");
+    ASSERT_TRUE(read(write("original")));
+    run("for key, v in pairs(original) do assert(t[key] == v or key == 'nan', key) end");
+    EXPECT_EQ(show("t.nan ~= t.nan, 1 / t.minusZero"), "true, -inf");
+
+    ASSERT_TRUE(read(write("nil")));
+    EXPECT_EQ(show("t"), "nil");
+}
+
+TEST_F(CheckpointText, GlobalsLeaveOutWhatEveryStateHas)
+{
+    run(R"(count = 1; package.loaded.helpers = {}; helpers = {x = 1}
+           setmetatable(_G, {__index = function(_, name) error("undeclared: " .. name) end}))");
+    DtLuaScriptInterfaceImpl::addKeyToIgnore("_VERSION");
+    std::string const text = writeGlobals();
+    EXPECT_THAT(text, HasSubstr("string:count:number:1:|"));
+    for (auto const* const name : {"zyr", "this", "taskParameters", "_G", "math", "helpers", "Location3D", "_VERSION"})
+        EXPECT_THAT(text, Not(HasSubstr("string:"s + name + ':')));
+
+    DtLuaScriptInterfaceImpl::removeKeyToIgnore("this");
+    run("package = nil");
+    EXPECT_THAT(writeGlobals(), testing::AllOf(HasSubstr("string:this:OwnShip:"), HasSubstr("string:helpers:table:")));
+}
+
+TEST_F(CheckpointText, IsMergedIntoTheTablesThatAreThere)
+{
+    run("t = {kept = 1, changed = 2, gone = 3, old = 4, inner = {a = 1}}; same = t.inner");
+    ASSERT_TRUE(read(""));
+    ASSERT_TRUE(read("string:t:table:{string:changed:table:{}:|string:gone::|string:old:userdata:x:|"
+                     "string:inner:table:{string:b:number:2:|}:|}:|"));
+    EXPECT_EQ(show("t, same == t.inner"), "{changed={}, inner={a=1, b=2}, kept=1}, true");
+}
+
+TEST_F(CheckpointText, AssignsThroughMetatablesButNeverFillsAnInheritedTable)
+{
+    run(R"(defaults = {items = {}}
+           t = setmetatable({}, {__index = defaults})
+           locked = setmetatable({}, {__index = error, __newindex = function() error("read-only", 0) end}))");
+    ASSERT_TRUE(read("string:t:table:{string:items:table:{number:1:string:own:|}:|}:|"));
+    EXPECT_EQ(show("t.items, defaults.items"), R"({"own"}, {})");
+    EXPECT_EQ(refusalOf("string:locked:table:{string:a:number:1:|}:|"), "read-only");
+}
+
+TEST_F(CheckpointText, MalformedTextIsRefusedAndWhatCameBeforeStays)
+{
+    serializer.registerDeserializerFunc(
+        "False", [](lua_State* lua, DtString const&, DtString const&) { return luabind::object(lua, false); });
+    for (auto const& [text, refusal] : Lua::Cases{
+             {"string:a:number:1:", "Error parsing lua state: "},
+             {"string:a:string:b\\", "Error parsing lua state: "},
+             {"string:a:table:{", "Table closing error: "},
+             {"string:a:table:{}|", "Table closing error: |"},
+             {"string:a:table:x", "Table opening error: x"},
+             {"string:a:Foo:bar:|", "Cannot parse Foo"},
+             {"string:a:False::|", "Cannot parse False"},
+             {"string:a:Vector3D:1,2:|", "Cannot parse Vector3D"},
+             {"string:a:bound-class:print:|", "Cannot parse bound-class"},
+             {"string:a:number:1x:|", "Cannot parse number"},
+             {"string:a:boolean:yes:|", "Cannot parse boolean"},
+             {"nil:number:1:|", "Error parsing lua state: nil:number:1:|"},
+             {":number:1:|", "Error parsing lua state: :number:1:|"},
+             {"number:nan:number:1:|", "Error parsing lua state: number:nan:number:1:|"},
+             {"}string:a:number:1:|", "Error parsing lua state: string:a:number:1:|"},
+         }) {
+        run("first = nil");
+        EXPECT_EQ(refusalOf("string:first:boolean:true:|" + text), refusal) << text;
+        EXPECT_EQ(show("first"), "true");
+    }
+}
+
+TEST_F(CheckpointText, NestsAThousandTablesAndNoMore)
+{
+    run("for _ = 1, 1000 do deep = {deep} end");
+    std::string const text = write("deep");
+    EXPECT_EQ(write("{deep}"), "failed");
+    EXPECT_EQ(write("{[deep] = 1}"), "failed");
+    EXPECT_TRUE(read(writeGlobals()));
+    EXPECT_EQ(refusalOf("string:u:table:{" + text + "}:|"), "Tables are nested more than 1000 deep");
+
+    std::string keysInKeys;
+    for (int i = 0; i < 100'000; ++i)
+        keysInKeys += "table:{";
+    EXPECT_EQ(refusalOf(keysInKeys), "Tables are nested more than 1000 deep");
+
+    ASSERT_TRUE(read(text));
+    run("depth = 0; while t do depth, t = depth + 1, t[1] end; deep = {deep}");
+    EXPECT_EQ(number("depth"), 1000);
+    EXPECT_EQ(writeGlobals(), "failed");
+}
+
+TEST_F(CheckpointText, SerializersAreTriedByNameAndTheLastRegistrationWins)
+{
+    auto const appending = [](DtString const& part, bool accepts) {
+        return [=](luabind::object const&, DtString& text) {
+            text += part;
+            return accepts;
+        };
+    };
+    serializer.registerSerializerFunc("C", appending("never", true));
+    serializer.registerSerializerFunc("B", appending("replaced", true));
+    serializer.registerSerializerFunc("B", appending("b:\0"s, true));
+    serializer.registerSerializerFunc("A", appending("a", false));
+    serializer.registerDeserializerFunc("B", [](lua_State* lua, DtString const& type, DtString const& text) {
+        return luabind::object(lua, type + text);
+    });
+
+    std::string const text = write("{io.stdout, A = 1}");
+    EXPECT_EQ(text, R"(string:t:table:{number:1:B:ab\:\0:|}:|)");
+    ASSERT_TRUE(read(text));
+    EXPECT_EQ(show("t"), "{\"Bab:\0\"}"s);
+
+    serializer.registerSerializerFunc("A", [](luabind::object const&, DtString&) -> bool { throw 1; });
+    EXPECT_EQ(write("io.stdout"), "failed");
+}
+
+TEST_F(CheckpointText, CreatesAnEmptyInstanceThatKnowsTheSimulation)
+{
+    DtString const uuid = DtScriptZyrObject(ownship()).getUUID();
+    std::unique_ptr<DtAsciiSerializable> const made(serializer.createInstance("ScriptZyrObject", uuid));
+    auto& handle = dynamic_cast<DtScriptZyrObject&>(*made);
+    EXPECT_FALSE(handle.isValid());
+    handle.deserialize(uuid);
+    EXPECT_EQ(handle.zyrObject(), &ownship());
+
+    serializer.registerCreatorFunc("Null", []() -> DtAsciiSerializable* { return nullptr; });
+    EXPECT_EQ(serializer.createInstance("Null", ""), nullptr);
+    EXPECT_EQ(serializer.createInstance("bound-class", ""), nullptr);
+}
+
+TEST_F(CheckpointText, ADerivedClassReplacesStepsAtEveryDepth)
+{
+    struct Discreet : DtLuaObjectSerializer {
+        Discreet() : DtLuaObjectSerializer(nullptr) {}
+        bool isKeyToIgnore(DtString const& key) override { return key.starts_with('_'); }
+        bool serializeObject(luabind::object const& value, std::string& out, std::vector<luabind::object> in) override
+        {
+            bool const isNumber = luabind::type(value) == LUA_TNUMBER;
+            return DtLuaObjectSerializer::serializeObject(isNumber ? luabind::object(value.interpreter(), 0) : value,
+                                                          out, in);
+        }
+    };
+    std::string text;
+    ASSERT_TRUE(Discreet().saveLuaScriptTable(state(), "t", value("{a = {b = 7, _c = 8}}"), text));
+    EXPECT_EQ(text, "string:t:table:{string:a:table:{string:b:number:0:|}:|}:|");
+}
+
+} // namespace

@@ -1,0 +1,1 @@
+for _ = 1, 1001 do nest = {nest} end
