@@ -360,7 +360,138 @@ function LuaScriptInterfaceImpl:setCheckpointMode(on) end
 
 -- Queries -----------------------------------------------------------------------------------------------------------
 
+---Finds the objects whose location or outline is within the range, this one included. An aggregate that is about
+---that near also counts when it reaches into the square round this object whose side is the range.
+---@param location Location3D
+---@param range number Finds nothing unless it is positive.
+---@return ScriptZyrObject[] objects The oldest first.
+function LuaScriptInterfaceImpl:getSimObjectsNear(location, range) end
+
+---@class ObjectFilter
+---@field types? string|string[] Entity types to keep, in which -1 matches any number.
+---@field ignore? string|ScriptZyrObject|(string|ScriptZyrObject)[] Names, identifiers or objects to leave out.
+
+---As `getSimObjectsNear`.
+---@param location Location3D
+---@param range number
+---@param filter ObjectFilter|nil
+---@return ScriptZyrObject[]
+function LuaScriptInterfaceImpl:getSimObjectsNearWithFilter(location, range, filter) end
+
+---@return ScriptZyrObject[] objects All but the global weather and those that only organise the scenario.
+function LuaScriptInterfaceImpl:getZyrObjects() end
+
+---@class Designator
+---@field code integer
+---@field codeName integer
+---@field power number Watts.
+---@field wavelength number Micrometres.
+---@field location Location3D Of the spot.
+---@field acceleration Vector3D
+---@field designatedObject ScriptZyrObject Invalid when there is none.
+
+---@class DesignatorFilter
+---@field code? integer
+---@field designatedObject? ScriptZyrObject An invalid handle filters nothing.
+
+---@param location Location3D
+---@param range number
+---@return Designator[] designators Those whose spots are within the range.
+---@overload fun(self: LuaScriptInterfaceImpl, location: Location3D, range: number, filter: DesignatorFilter): Designator[]
+function LuaScriptInterfaceImpl:getDesignatorsWithinRange(location, range) end
+
+---@class OrbatEntry
+---@field markingText string Its name.
+---@field entityType string
+---@field uuid string
+---@field parentUUID string
+---@field force integer
+---@field created boolean Whether its object exists now.
+
+---@return OrbatEntry[] entries The order of battle.
+function LuaScriptInterfaceImpl:getOrbatList() end
+
+---Finds where two segments cross, seen from above. Parallel ones never do.
+---@param a1 Location3D
+---@param a2 Location3D
+---@param b1 Location3D
+---@param b2 Location3D
+---@return boolean cross
+---@return Location3D point On the first segment. Meaningless unless they cross.
+function LuaScriptInterfaceImpl:intersectSegments2D(a1, a2, b1, b2) end
+
 -- Creation and deletion ---------------------------------------------------------------------------------------------
+
+---A new object exists at once. The handle is invalid when nothing was created: the identifier was taken, or a
+---location or an angle was not finite. An option of the wrong type is an error.
+---@class CreateOptions
+---@field entity_type? string Seven numbers, such as "1:1:0:1:0:0:0". Kind 11 makes an aggregate with its subordinates.
+---@field force? integer|string A number or a force's name. That of this object by default.
+---@field object_name? string
+---@field object_name_prefix? string Without a name, the object is named by this and its number.
+---@field label? string
+---@field uuid? string A new one by default.
+---@field location? Location3D With it, `locations` is ignored.
+---@field locations? Location3D[] The vertices of a line or an area.
+---@field heading? number
+---@field pitch? number Of an entity.
+---@field clamp? boolean Whether to put an entity on the ground. By default, when it is at most 2 m above it.
+---@field superior? ScriptZyrObject
+---@field extended_data? table One entry: a named string or number, or a value under the name of a host type.
+---@field overlay? string The layer of the display that shows it.
+---@field publish? boolean Whether other applications show it too.
+---@field use_customized_markings? boolean False leaves off the markings of its type.
+
+---Needs `entity_type`.
+---@param options CreateOptions
+---@return ScriptZyrObject
+function LuaScriptInterfaceImpl:createEntity(options) end
+
+---Needs `entity_type`. Also makes local weather, cloud layers (21:0:0:3:0:0:0) and events (22:0:0:1:0:0:0).
+---@param options CreateOptions
+---@return ScriptZyrObject
+function LuaScriptInterfaceImpl:createTacticalGraphic(options) end
+
+---An area inside `locations`.
+---@param options CreateOptions
+---@return ScriptZyrObject
+function LuaScriptInterfaceImpl:createArea(options) end
+
+---An obstacle inside `locations`.
+---@param options CreateOptions
+---@return ScriptZyrObject
+function LuaScriptInterfaceImpl:createObstacle(options) end
+
+---A line through `locations`.
+---@param options CreateOptions
+---@return ScriptZyrObject
+function LuaScriptInterfaceImpl:createPhaseLine(options) end
+
+---Needs at least two `locations`.
+---@param options CreateOptions
+---@return ScriptZyrObject
+function LuaScriptInterfaceImpl:createRoute(options) end
+
+---A point at `location`.
+---@param options CreateOptions
+---@return ScriptZyrObject
+function LuaScriptInterfaceImpl:createWaypoint(options) end
+
+---Creates the object that an entry of the order of battle plans for.
+---@param name string
+---@param location Location3D
+---@return ScriptZyrObject object Invalid when there is no such entry, or its object exists already.
+function LuaScriptInterfaceImpl:createFromOrbat(name, location) end
+
+---Gives the user a group of objects to select by name.
+---@param name string
+---@param objects ScriptZyrObject[] Other values are passed over.
+function LuaScriptInterfaceImpl:createSelectionGroup(name, objects) end
+
+---Deletes an object at the end of the step, together with its entry in the order of battle.
+---@param object ScriptZyrObject
+---@overload fun(self: LuaScriptInterfaceImpl, uuid: string)
+function LuaScriptInterfaceImpl:deleteObject(object) end
 
 -- Weather and environment -------------------------------------------------------------------------------------------
 

@@ -46,11 +46,6 @@ DtDcm DtTaitBryan::dcm() const
                  AngleAxisd(phi, DtVector64::UnitX()));
 }
 
-DtTaitBryan DtEulerToEuler(DtTaitBryan const& angles, DtDcm const& rotation)
-{
-    return DtTaitBryan::fromDcm(rotation * angles.dcm());
-}
-
 double DtNormalizeHeading(double angle)
 {
     constexpr double turn = 2 * std::numbers::pi;

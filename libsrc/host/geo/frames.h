@@ -33,9 +33,6 @@ struct DtTaitBryan {
     bool operator==(DtTaitBryan const&) const = default;
 };
 
-/// The same orientation, in the frame into which the rotation leads.
-DtTaitBryan DtEulerToEuler(DtTaitBryan const& angles, DtDcm const& rotation);
-
 /// The same direction in [0, 2 pi).
 double DtNormalizeHeading(double angle);
 

@@ -1,4 +1,5 @@
 #include "host/sim/object.h"
+#include "host/messages/createObject.h"
 
 #include "host/sim/handlers.h"
 #include "host/sim/messageInterface.h"
@@ -62,6 +63,19 @@ DtEquipment& DtZyrObject::equipment() const
 bool DtZyrObject::setSuperior(DtZyrObject* superior)
 {
     return chainOfCommand_.setParent(superior ? &superior->chainOfCommand_ : nullptr);
+}
+
+void DtZyrObject::processInitialContent()
+{
+    for (DtSimMessage const& content : std::exchange(initialContent, {})) {
+        auto const* const execute = content.content<DtIfExecuteSimCommand>();
+        auto const* const command = execute ? dynamic_cast<DtSetDataCommand const*>(execute->simCommand()) : nullptr;
+        if (command && command->request()) {
+            DtSetDataRequestMessage message;
+            message.setSetDataRequest(*command->request());
+            setDataHandler().process(message);
+        }
+    }
 }
 
 DtLogLine DtZyrObject::stream(DtLogLevel level, std::string const& channel) const

@@ -2,6 +2,7 @@
 // else that outlasts a call holds its reference().
 #pragma once
 
+#include "host/messages/simMessage.h"
 #include "host/sim/objectReference.h"
 #include "host/sim/objectTree.h"
 #include "host/sim/stateRepository.h"
@@ -83,6 +84,10 @@ public:
     DtLogLine warningStream() const { return stream(DtLogLevel::Warn); }
     DtLogLine errorStream() const { return stream(DtLogLevel::Error); }
     DtLogLine loadFailureStream() const { return stream(DtLogLevel::Fatal); }
+
+    /// The commands that came with the request for the object. They wait until its creator has finished with it.
+    std::vector<DtSimMessage> initialContent;
+    void processInitialContent();
 
     /// Extensions for the scripts of this object alone.
     std::vector<ScriptExtension> scriptExtensions;

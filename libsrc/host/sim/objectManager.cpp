@@ -1,6 +1,14 @@
 #include "host/sim/objectManager.h"
 
+#include "host/messages/scenarioMessages.h"
+#include "host/sim/simManager.h"
 #include "host/sim/taskController.h"
+
+DtZyrObjectManager::DtZyrObjectManager(DtSimManager& simManager) : simManager_(simManager)
+{
+    simManager_.addMessageCallback(DtIfDeleteZyrObject::messageKind, receiveDeletion, this);
+    simManager_.addMessageCallback(DtIfCreateSelectionGroup::messageKind, receiveSelectionGroup, this);
+}
 
 DtZyrObject* DtZyrObjectManager::addObject(DtObjectDescription const& description, DtZyrObject::StateMaker makeState)
 {
@@ -41,6 +49,29 @@ std::vector<DtZyrObject*> DtZyrObjectManager::objects() const
     for (auto const& [id, object] : objects_)
         objects.push_back(object.get());
     return objects;
+}
+
+DtUUID DtZyrObjectManager::uuidOf(DtEntityIdentifier const& identifier) const
+{
+    auto const [site, application] = simManager_.address();
+    auto const found = objects_.find(identifier.entity);
+    bool const exists = identifier.site == site && identifier.application == application && found != objects_.end();
+    return exists ? found->second->uuid() : DtUUID::nullUUID();
+}
+
+void DtZyrObjectManager::receiveDeletion(DtSimMessage* message, void* self)
+{
+    auto& manager = *static_cast<DtZyrObjectManager*>(self);
+    auto const& deletion = *message->content<DtIfDeleteZyrObject>();
+    manager.deleteObject(deletion.uuid());
+    if (deletion.andRemoveFromOrbat())
+        std::erase_if(manager.orbat_, [&](DtOrbatEntry const& entry) { return entry.uuid == deletion.uuid(); });
+}
+
+void DtZyrObjectManager::receiveSelectionGroup(DtSimMessage* message, void* self)
+{
+    auto const& group = *message->content<DtIfCreateSelectionGroup>();
+    static_cast<DtZyrObjectManager*>(self)->selectionGroups_[group.groupName()] = group.entities();
 }
 
 void DtZyrObjectManager::tick(double seconds)

@@ -42,6 +42,11 @@ struct DtZyrObjectParameters {
     std::map<DtString, double> signatures;
     DtCharacter character;
 
+    /// What is painted on an object that a script creates. Null for nothing.
+    std::shared_ptr<DtReaderWriter const> markings;
+    /// The subordinates that an aggregate is created with.
+    std::vector<DtEntityType> subObjects;
+
     DtReaderWriterRegistry entityParameters;
     DtRwProperties parameterProperties;
 

@@ -44,11 +44,6 @@ DtScenarioEvents::DtScenarioEvents(DtSimManager& simManager) : simManager_(simMa
     simManager_.addMessageCallback(DtIfScenarioEventMessage::messageKind, receive, this);
 }
 
-DtScenarioEvents::~DtScenarioEvents()
-{
-    simManager_.removeMessageCallback(DtIfScenarioEventMessage::messageKind, receive, this);
-}
-
 bool DtScenarioEvents::isScenarioEvent(DtZyrObject const& object) const
 {
     return event(object.uuid()) != nullptr;

@@ -45,7 +45,6 @@ public:
     explicit DtScenarioEvents(DtSimManager& simManager);
     DtScenarioEvents(DtScenarioEvents const&) = delete;
     DtScenarioEvents& operator=(DtScenarioEvents const&) = delete;
-    ~DtScenarioEvents();
 
     bool isScenarioEvent(DtZyrObject const& object) const;
     /// Null, and false, for an identifier that is no event's.

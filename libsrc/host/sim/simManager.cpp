@@ -5,6 +5,7 @@
 #include "host/sim/handlers.h"
 #include "host/sim/objectManager.h"
 #include "host/sim/objectParameters.h"
+#include "host/sim/physicalWorld.h"
 #include "host/sim/scenarioEvents.h"
 #include "host/sim/scriptServices.h"
 #include "host/sim/scriptedTaskManager.h"
@@ -16,6 +17,7 @@ DtSimManager::DtSimManager(std::unique_ptr<DtTerrainService> terrain) : terrain_
     parameterDatabase_ = std::make_unique<DtParameterDatabase>();
     behaviours_ = std::make_unique<DtBehaviours>();
     DtAddBuiltInBehaviours(*behaviours_);
+    physicalWorld_ = std::make_unique<DtPhysicalWorld>(terrain_->coordinateConverter());
     environment_ = std::make_unique<DtEnvironment>(*this);
     scenarioEvents_ = std::make_unique<DtScenarioEvents>(*this);
     scriptServices_ = std::make_unique<DtScriptServices>(clock_);

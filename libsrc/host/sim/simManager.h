@@ -17,6 +17,7 @@
 class DtBehaviours;
 class DtParameterDatabase;
 class DtEnvironment;
+class DtPhysicalWorld;
 class DtScenarioEvents;
 class DtScriptServices;
 class DtScriptedTaskManager;
@@ -42,6 +43,7 @@ public:
     DtTerrainService& terrain() { return *terrain_; }
     DtParameterDatabase& parameterDatabase() { return *parameterDatabase_; }
     DtBehaviours& behaviours() { return *behaviours_; }
+    DtPhysicalWorld& physicalWorld() { return *physicalWorld_; }
     DtEnvironment& environment() { return *environment_; }
     DtScenarioEvents& scenarioEvents() { return *scenarioEvents_; }
     DtScriptServices& scriptServices() { return *scriptServices_; }
@@ -86,6 +88,7 @@ private:
     std::unique_ptr<DtTerrainService> terrain_;
     std::unique_ptr<DtParameterDatabase> parameterDatabase_;
     std::unique_ptr<DtBehaviours> behaviours_;
+    std::unique_ptr<DtPhysicalWorld> physicalWorld_;
     std::unique_ptr<DtEnvironment> environment_;
     std::unique_ptr<DtScenarioEvents> scenarioEvents_;
     std::unique_ptr<DtScriptServices> scriptServices_;

@@ -1,8 +1,32 @@
 #include "host/sim/stateRepository.h"
 
+#include "host/geo/segments.h"
 #include "host/sim/object.h"
+#include "host/sim/objectParameters.h"
+#include "host/sim/physicalWorld.h"
+#include "host/sim/simManager.h"
 #include "host/sim/terrainService.h"
 #include "host/util/exception.h"
+
+namespace {
+
+std::vector<DtVector64> localOutline(DtSimObjectStateRepository const& state)
+{
+    std::vector<DtVector64> outline;
+    for (DtLocation3D const& vertex : state.vertices)
+        outline.push_back(
+            state.object().terrainAttachedTo().coordinateConverter().geocentricToLocal(vertex.getGeocentric()));
+    if (state.closedFigure && !outline.empty())
+        outline.push_back(outline.front());
+    return outline;
+}
+
+} // namespace
+
+DtSimObjectStateRepository::~DtSimObjectStateRepository()
+{
+    object_.simManager().physicalWorld().objectRemoved(object_);
+}
 
 bool DtSimObjectStateRepository::isAggregate() const
 {
@@ -20,6 +44,26 @@ void DtSimObjectStateRepository::setLocation(DtLocation3D const& location)
         throw DtException("An object's location must be finite.");
     location_ = location;
     worldPosition_ = location.getGeocentric();
+    object_.simManager().physicalWorld().objectMoved(object_);
+}
+
+DtExtent DtSimObjectStateRepository::extent() const
+{
+    DtZyrObjectParameters const& body = object_.parameterEntry();
+    double const reach = body.boundingCentre().bodyVector().norm() + body.boundingSize.bodyVector().norm() / 2;
+    DtExtent extent = extentOfSphere({localPosition(), reach});
+    for (DtVector64 const& vertex : localOutline(*this))
+        extent.extend(vertex);
+    return extent;
+}
+
+double DtSimObjectStateRepository::distanceTo(DtVector64 const& point) const
+{
+    double distance = (localPosition() - point).norm();
+    std::vector<DtVector64> const outline = localOutline(*this);
+    for (std::size_t i = 1; i < outline.size(); ++i)
+        distance = std::min(distance, DtDistanceToSegment(point, outline[i - 1], outline[i]));
+    return distance;
 }
 
 void DtSimObjectStateRepository::setTopoOrientation(DtTaitBryan const& orientation)

@@ -1,6 +1,7 @@
 // What an object is at this moment. Kinds of objects that have more to them derive from it.
 #pragma once
 
+#include "host/geo/extent.h"
 #include "host/geo/location.h"
 #include "host/model/properties.h"
 
@@ -8,12 +9,19 @@
 
 class DtZyrObject;
 
+/// How displays show an object.
+struct DtPresentation {
+    DtString overlay;
+    bool published = true;  ///< Shown by other applications too.
+    bool projected = false; ///< Draped over the terrain.
+};
+
 class DtSimObjectStateRepository {
 public:
     explicit DtSimObjectStateRepository(DtZyrObject& object) : object_(object) {}
     DtSimObjectStateRepository(DtSimObjectStateRepository const&) = delete;
     DtSimObjectStateRepository& operator=(DtSimObjectStateRepository const&) = delete;
-    virtual ~DtSimObjectStateRepository() = default;
+    virtual ~DtSimObjectStateRepository();
 
     DtZyrObject& object() const { return object_; }
     bool isAggregate() const;
@@ -24,6 +32,10 @@ public:
     DtVector64 localPosition() const;
     /// The one way in which an object moves. Throws for a location that is not finite.
     void setLocation(DtLocation3D const& location);
+    /// Local. Holds the object's vertices, and its body however that is turned.
+    DtExtent extent() const;
+    /// From a local point to the object's position or to its outline, whichever is nearer.
+    double distanceTo(DtVector64 const& point) const;
 
     /// Heading, pitch and roll against north, east and down.
     DtTaitBryan const& topoOrientation() const { return topoOrientation_; }
@@ -39,6 +51,9 @@ public:
     DtVector3D velocity;
     /// The outline of a route, a line or an area. Set it before the location.
     std::vector<DtLocation3D> vertices;
+    /// Whether the outline leads from the last vertex back to the first.
+    bool closedFigure = false;
+    DtPresentation presentation;
     DtRwProperties stateProperties;
     std::map<DtString, DtString> extendedData;
 

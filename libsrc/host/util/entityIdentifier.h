@@ -5,6 +5,4 @@ struct DtEntityIdentifier {
     int site = 0;
     int application = 0;
     int entity = 0;
-
-    bool operator==(DtEntityIdentifier const&) const = default;
 };

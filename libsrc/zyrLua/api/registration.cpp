@@ -44,8 +44,8 @@ bool DtLuaScriptResourceManager::initializeZYRLuaExtensions(lua_State* state,
 
     // bindProperties(zyr);
 
-    // bindQueries(zyr);
-    // bindCreation(zyr);
+    bindQueries(zyr);
+    bindCreation(zyr);
     bindWeather(zyr);
     bindInteraction(zyr);
 

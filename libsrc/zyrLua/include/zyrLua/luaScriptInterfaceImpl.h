@@ -336,9 +336,34 @@ public:
     bool luaUpdateTaskVisualization(std::string const& name, std::string const& kind, luabind::object const& options);
     void luaDeleteTaskVisualization(std::string const& name);
 
-    // Queries
+    // Queries. Each list is a new array table, and objects come in the order of their creation.
 
-    // Creation and deletion
+    /// Nothing unless the range is positive.
+    luabind::object luaGetObjectsNear(DtLocation3D const& location, double range);
+    luabind::object luaGetObjectsNearWithFilter(DtLocation3D const& location, double range,
+                                                luabind::object const& filter);
+    luabind::object luaGetZyrObjects();
+    luabind::object luaGetDesignatorsNear(DtLocation3D const& location, double range);
+    luabind::object luaGetDesignatorsNearWithFilter(DtLocation3D const& location, double range,
+                                                    luabind::object const& filter);
+    luabind::object luaGetOrbatList();
+    bool luaIntersectSegments2D(DtLocation3D const& a1, DtLocation3D const& a2, DtLocation3D const& b1,
+                                DtLocation3D const& b2, DtLocation3D& crossing);
+
+    // Creation and deletion. The options are those of DtCreateObjectBuilder. What the host refuses is the null handle.
+
+    DtScriptZyrObject luaCreateEntity(luabind::object const& options);
+    DtScriptZyrObject luaCreatePhaseLine(luabind::object const& options);
+    DtScriptZyrObject luaCreateTacticalGraphic(luabind::object const& options);
+    DtScriptZyrObject luaCreateRoute(luabind::object const& options);
+    DtScriptZyrObject luaCreateArea(luabind::object const& options);
+    DtScriptZyrObject luaCreateObstacle(luabind::object const& options);
+    DtScriptZyrObject luaCreateWaypoint(luabind::object const& options);
+    DtScriptZyrObject luaCreateFromOrbat(std::string const& name, DtLocation3D const& location);
+    void luaCreateSelectionGroup(std::string const& name, luabind::object const& objects);
+    /// The object goes at the end of the step.
+    void luaDeleteObject(std::string const& uuid);
+    void luaDeleteScriptObject(DtScriptZyrObject const& object);
 
     // Bitwise functions. A shift's count is taken modulo 32.
 
