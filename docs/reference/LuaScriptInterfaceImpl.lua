@@ -156,6 +156,112 @@ function LuaScriptInterfaceImpl:getSimObjectByUUID(uuid) end
 
 -- Terrain, forces and other services --------------------------------------------------------------------------------
 
+---@return integer id This application's number in the exercise.
+function LuaScriptInterfaceImpl:getApplicationId() end
+
+---@param force string A force's name, in any case.
+---@param otherForce string
+---@return boolean
+function LuaScriptInterfaceImpl:forcesHostile(force, otherForce) end
+
+---@param entityType string
+---@param pattern string An entity type in which -1 matches any value.
+---@return boolean
+function LuaScriptInterfaceImpl:entityTypeMatches(entityType, pattern) end
+
+---@param name string Of a system or a resource.
+---@return string[] entityTypes Those whose objects start with it.
+function LuaScriptInterfaceImpl:getEntityTypesForEquipment(name) end
+
+---@param respond boolean Whether a new contact brings a `tick` at the next step, whatever the tick period.
+function LuaScriptInterfaceImpl:setRespondToNewSensorContacts(respond) end
+
+---@return number random Normally distributed with mean 0 and deviation 1. The same sequence in every run.
+function LuaScriptInterfaceImpl:gaussian() end
+
+---The highest surface there: a roof, the water or the ground.
+---@param lat number
+---@param lon number
+---@return number altitude
+---@return boolean found False, with the altitude 0, where the terrain has no data.
+---@return string material "ground", "water", or the type of the feature that lies there.
+function LuaScriptInterfaceImpl:getTerrainAltitude(lat, lon) end
+
+---The highest surface that is not above a location.
+---@param location Location3D
+---@return number altitude
+---@return boolean found
+---@return string material
+function LuaScriptInterfaceImpl:getTerrainAltitudeBelow(location) end
+
+---The bare earth.
+---@param lat number
+---@param lon number
+---@return number altitude
+---@return boolean found
+---@return boolean underWater
+function LuaScriptInterfaceImpl:getGroundAltitude(lat, lon) end
+
+---Whether a straight line meets the ground or a building.
+---@param from Location3D
+---@param to Location3D
+---@return boolean hits
+---@return boolean dataAvailable Whether the terrain has data at both ends.
+function LuaScriptInterfaceImpl:doesChordHitTerrain(from, to) end
+
+---The same, and where it first does.
+---@param from Location3D
+---@param to Location3D
+---@return boolean hits
+---@return boolean dataAvailable
+---@return Location3D point
+function LuaScriptInterfaceImpl:chordIntersectsTerrain(from, to) end
+
+---The same, for people to read.
+---@param from Location3D
+---@param to Location3D
+---@return string
+function LuaScriptInterfaceImpl:chordIntersectionDebug(from, to) end
+
+---@param location Location3D
+---@param range number
+---@return boolean found
+---@return boolean dataAvailable Whether the terrain has data there.
+---@return Location3D closest On the road's centre line.
+---@return Location3D segmentEnd Where that piece of road leads.
+---@return number width
+function LuaScriptInterfaceImpl:findClosestPointToRoad(location, range) end
+
+---The kinds of the terrain's parts within a range that have a state, such as "door".
+---@param location Location3D
+---@param range number
+---@return string[] changeTypes Each once, in alphabetical order.
+---@return boolean dataAvailable
+function LuaScriptInterfaceImpl:getDynamicTerrainFeatureChangeTypes(location, range) end
+
+---Where those of one kind are.
+---@param changeType string
+---@param location Location3D
+---@param range number
+---@return Location3D[] locations
+---@return boolean dataAvailable
+function LuaScriptInterfaceImpl:getDynamicTerrainFeatureLocationsForChangeType(changeType, location, range) end
+
+---Their states, in the same order.
+---@param changeType string
+---@param location Location3D
+---@param range number
+---@return string[] values
+---@return boolean dataAvailable
+function LuaScriptInterfaceImpl:getDynamicTerrainFeatureValuesForChangeType(changeType, location, range) end
+
+---Gives all of one kind within a range a state.
+---@param changeType string
+---@param value string
+---@param location Location3D
+---@param range number
+function LuaScriptInterfaceImpl:changeDynamicTerrain(changeType, value, location, range) end
+
 -- Tasks and subtasks ------------------------------------------------------------------------------------------------
 
 -- A parameter's key is its name with "_" for "-". An unknown type, an unknown key and a value of the wrong kind each
@@ -357,6 +463,12 @@ checkpointState = nil
 function LuaScriptInterfaceImpl:setCheckpointMode(on) end
 
 -- Properties --------------------------------------------------------------------------------------------------------
+
+---A property that all objects of a type share.
+---@param entityType string
+---@param name string
+---@return any value Nil when the type lacks it. An empty table when the host knows nothing of the type.
+function LuaScriptInterfaceImpl:getParameterPropertyFromType(entityType, name) end
 
 -- Queries -----------------------------------------------------------------------------------------------------------
 

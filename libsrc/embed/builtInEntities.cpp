@@ -1,7 +1,9 @@
 #include "embed/builtInEntities.h"
 
 #include "embed/builtInWorld.h"
+#include "host/sim/contacts.h"
 #include "host/sim/objectParameters.h"
+#include "host/sim/objectStatus.h"
 
 namespace {
 
@@ -93,12 +95,19 @@ DtZyrObject& DtAddBuiltInEntities(DtBuiltInWorld& world)
 
     DtZyrObject& ownship = world.addEntity("Ownship", soldier, DtForceTable::friendly, 0, 0);
     DtZyrObject& carrier = world.addEntity("Carrier", personnelCarrier, DtForceTable::friendly, -30, 20);
-    world.addEntity("Hostile", tank, DtForceTable::opposing, 400, 300);
+    DtZyrObject const& hostile = world.addEntity("Hostile", tank, DtForceTable::opposing, 400, 300);
     DtZyrObject& scout = world.addEntity("Drone", drone, DtForceTable::friendly, 1200, -1200);
     scout.stateRepository().setLocation(scout.stateRepository().location().addVector3D({0, 0, -80}));
 
     ownship.setSuperior(&carrier);
     scout.setSuperior(&ownship);
     ownship.equipment().embeddedEntities.emplace("drone", scout.reference());
+
+    ownship.status().appearance = "woodland";
+    ownship.status().posture = "standing";
+    ownship.status().handItem = "rifle";
+    ownship.contacts = std::make_unique<DtContactList>();
+    ownship.contacts->report(
+        {hostile.uuid(), DtContact::identified, hostile.objectType(), DtForceTable::opposing, {DtContact::visual}});
     return ownship;
 }

@@ -1,5 +1,7 @@
 #include "embed/serializers.h"
 
+#include "host/sim/scriptAnimationModel.h"
+#include "host/sim/scriptComponentSystem.h"
 #include "host/sim/scriptOwnship.h"
 #include "host/sim/translatableStream.h"
 #include "zyrLua/luaClassNames.h"
@@ -117,6 +119,8 @@ void DtRegisterSerializers(DtLuaObjectSerializer& serializer)
     // Objects and their parts
     byValue<DtScriptZyrObject>(serializer, className::object);
     byValue<DtScriptOwnshipObject>(serializer, className::ownship);
+    byPointer<DtScriptComponentSystem>(serializer, className::componentSystem);
+    byValue<DtScriptAnimationModel>(serializer, className::animationModel);
 
     // Terrain features
     byValue<DtLuaFeatureGeometry>(serializer, className::featureGeometry);

@@ -1,20 +1,9 @@
 #include "host/geo/location.h"
 
 #include "host/geo/geos.h"
+#include "host/geo/outline.h"
 
 #include <algorithm>
-
-namespace {
-
-/// Where a location lies east and north of an origin, both taken at the ellipsoid.
-DtVector64 onMapAround(DtLocation3D const& origin, DtLocation3D const& location)
-{
-    DtVector3D const vector = DtLocation3D(origin.getLat(), origin.getLon(), 0)
-                                  .vectorToLoc3D(DtLocation3D(location.getLat(), location.getLon(), 0));
-    return {vector.getEast(), vector.getNorth(), 0};
-}
-
-} // namespace
 
 void DtLocation3D::getGeocentricCoords(double& x, double& y, double& z) const
 {
@@ -55,14 +44,14 @@ bool DtLocation3D::isInsidePolygon(std::vector<DtLocation3D> const& polygon) con
     std::vector<DtVector64> outline;
     outline.reserve(polygon.size());
     for (DtLocation3D const& vertex : polygon)
-        outline.push_back(onMapAround(*this, vertex));
+        outline.push_back(DtOnMapAround(*this, vertex));
     return DtGeos::holds(
         GEOSIntersects_r(DtGeos::context(), DtGeos::polygon(outline).get(), DtGeos::point({0, 0, 0}).get()));
 }
 
 bool DtLocation3D::isLeftOfLine(DtLocation3D const& from, DtLocation3D const& to) const
 {
-    return onMapAround(from, to).cross(onMapAround(from, *this)).z() > 0;
+    return DtOnMapAround(from, to).cross(DtOnMapAround(from, *this)).z() > 0;
 }
 
 DtVector3D DtLocation3D::vectorToLoc3D(DtLocation3D const& other) const

@@ -1,9 +1,12 @@
 #include "host/sim/object.h"
 #include "host/messages/createObject.h"
 
+#include "host/sim/attachment.h"
+#include "host/sim/contacts.h"
 #include "host/sim/handlers.h"
 #include "host/sim/messageInterface.h"
 #include "host/sim/objectParameters.h"
+#include "host/sim/objectStatus.h"
 #include "host/sim/simManager.h"
 #include "host/sim/taskController.h"
 
@@ -46,9 +49,8 @@ DtTerrainService& DtZyrObject::terrainAttachedTo() const
 
 void DtZyrObject::updateParameterEntry()
 {
-    static DtZyrObjectParameters const theEmptyEntry;
     auto const* const found = simManager_.parameterDatabase().find(objectType_);
-    parameters_ = found ? found : &theEmptyEntry;
+    parameters_ = found ? found : &DtZyrObjectParameters::none();
     for (auto const& property : parameters_->stateProperties.registry()) {
         if (!state_->stateProperties.findPropertyRw(property->name()))
             state_->stateProperties.addProperty(property->clone());
@@ -58,6 +60,16 @@ void DtZyrObject::updateParameterEntry()
 DtEquipment& DtZyrObject::equipment() const
 {
     return madeOnce(equipment_, parameters_->equipment);
+}
+
+DtObjectStatus& DtZyrObject::status() const
+{
+    return madeOnce(status_);
+}
+
+DtAttachment& DtZyrObject::attachment() const
+{
+    return madeOnce(attachment_, *reference_.get());
 }
 
 bool DtZyrObject::setSuperior(DtZyrObject* superior)

@@ -8,6 +8,8 @@
 #include "host/sim/stateRepository.h"
 #include "host/util/log.h"
 
+class DtAttachment;
+class DtContactList;
 class DtLuaScriptInterfaceExtension;
 class DtMessageInterface;
 class DtSetDataHandler;
@@ -16,6 +18,7 @@ class DtTaskController;
 class DtTaskHandler;
 class DtTerrainService;
 struct DtEquipment;
+struct DtObjectStatus;
 struct DtZyrObjectParameters;
 
 struct DtObjectDescription {
@@ -67,6 +70,8 @@ public:
     void updateParameterEntry();
     /// Its component systems, resources and embedded entities.
     DtEquipment& equipment() const;
+    DtObjectStatus& status() const;
+    DtAttachment& attachment() const;
 
     /// The parent is its superior, the children are its subordinates.
     DtObjectTree const& chainOfCommand() const { return chainOfCommand_; }
@@ -89,6 +94,8 @@ public:
     std::vector<DtSimMessage> initialContent;
     void processInitialContent();
 
+    /// Null for an object without sensors.
+    std::unique_ptr<DtContactList> contacts;
     /// Extensions for the scripts of this object alone.
     std::vector<ScriptExtension> scriptExtensions;
 
@@ -104,6 +111,8 @@ private:
 
     // Made at first use, since most objects of a large scenario are never asked.
     mutable std::unique_ptr<DtEquipment> equipment_;
+    mutable std::unique_ptr<DtObjectStatus> status_;
+    mutable std::unique_ptr<DtAttachment> attachment_;
 
     std::unique_ptr<DtSimObjectStateRepository> state_;
     std::unique_ptr<DtMessageInterface> messageInterface_;

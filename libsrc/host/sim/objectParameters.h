@@ -29,6 +29,9 @@ struct DtCharacter {
 };
 
 struct DtZyrObjectParameters {
+    /// The record with nothing in it.
+    static DtZyrObjectParameters const& none();
+
     /// The middle of the bounding box, seen from the object's location.
     DtVectorOffset3D boundingCentre() const { return {0, 0, boundingSize.getUp() / 2 - draft}; }
 

@@ -1,5 +1,6 @@
 #include "host/sim/runningScript.h"
 
+#include "host/sim/contacts.h"
 #include "host/sim/object.h"
 #include "host/sim/scriptServices.h"
 #include "host/sim/scriptedTaskManager.h"
@@ -52,10 +53,16 @@ void DtRunningScript::tick(double seconds)
         return;
     }
     untilTick_ -= seconds;
-    if (untilTick_ <= DtSimClock::rounding) {
+    if (respondsToNewContact() || untilTick_ <= DtSimClock::rounding) {
         scriptInterface_->invokeTick();
         untilTick_ = scriptInterface_->settings().tickPeriod;
     }
+}
+
+bool DtRunningScript::respondsToNewContact()
+{
+    std::size_t const contacts = object().contacts ? object().contacts->entries().size() : 0;
+    return std::exchange(knownContacts_, contacts) < contacts && scriptInterface_->settings().respondToNewContacts;
 }
 
 void DtRunningScript::entityDestroyed()

@@ -33,10 +33,13 @@ protected:
 
 private:
     std::unique_ptr<DtScriptInterface> createInterface() const;
+    /// Whether the object has gained a contact since this was last asked, and the script wants a tick for that.
+    bool respondsToNewContact();
 
     DtScriptId scriptId_;
     DtRwVariableBindings variables_;
     /// Simulated seconds until the script's next tick is due.
     double untilTick_ = 0;
+    std::size_t knownContacts_ = 0;
     std::unique_ptr<DtScriptInterface> scriptInterface_;
 };

@@ -27,6 +27,7 @@ public:
     struct Settings {
         double tickPeriod = 0; ///< Simulated seconds from one tick to the next. 0 is every step.
         bool tickWhilePaused = false;
+        bool respondToNewContacts = false;
     };
 
     DtScriptInterface(DtScriptInterface const&) = delete;
@@ -111,6 +112,8 @@ public:
     /// Simulated seconds. Anything but a positive number means every step.
     void setTickPeriod(double seconds) { settings_.tickPeriod = seconds > 0 ? seconds : 0; }
     void setTickWhilePaused(bool tick) { settings_.tickWhilePaused = tick; }
+    /// Whether a new contact brings a tick at the next step, whatever the tick period.
+    void setRespondToNewSensorContacts(bool respond) { settings_.respondToNewContacts = respond; }
 
     // Time, in seconds
 
@@ -136,6 +139,54 @@ public:
 
     DtScriptZyrObject scriptGetZyrObjectByName(std::string const& name) const;
     DtScriptZyrObject scriptGetZyrObjectByUUID(std::string const& uuid) const;
+
+    // The scenario
+
+    /// This application's number in the exercise.
+    int scriptGetApplicationId() const;
+    /// By name, whatever its case. False for a name that no force has.
+    bool forcesHostile(std::string const& force, std::string const& otherForce) const;
+    /// In the pattern, -1 matches any value.
+    bool entityTypeMatches(std::string const& entityType, std::string const& pattern) const;
+    /// The types whose objects start with a system or a resource of that name.
+    std::vector<std::string> entityTypesForEquipment(std::string const& name) const;
+    /// The scenario's next random number, normally distributed with mean 0 and deviation 1.
+    virtual double gaussian();
+
+    // The terrain, in metres and radians. Where it has no data, an altitude is 0 and not found.
+
+    /// Of the highest surface there: a roof, the water or the ground.
+    virtual double getTerrainAltitude(double lat, double lon, bool& found, std::string& material) const;
+    /// Of the highest surface that is not above the location.
+    virtual double getTerrainAltitudeBelow(DtLocation3D const& location, bool& found, std::string& material) const;
+    /// Of the bare earth.
+    virtual double getGroundAltitude(double lat, double lon, bool& found, bool& underWater);
+    /// Whether the straight line meets the ground or a building. Data is available when it is at both ends.
+    virtual bool doesChordHitTerrain(DtLocation3D const& from, DtLocation3D const& to, bool& dataAvailable) const;
+    /// The same, and where it first does.
+    bool chordIntersectsTerrain(DtLocation3D const& from, DtLocation3D const& to, bool& dataAvailable,
+                                DtLocation3D& point) const;
+    /// The same, for people to read.
+    virtual std::string chordIntersectionDebug(DtLocation3D const& from, DtLocation3D const& to);
+    /// The point on a road's centre line within the range, where that piece of road leads, and how wide it is.
+    virtual void findClosestPointToRoad(DtLocation3D const& location, double range, bool& found, bool& dataAvailable,
+                                        DtLocation3D& closest, DtLocation3D& segmentEnd, double& width);
+
+    // The parts of the terrain within a range that have a state, such as doors
+
+    /// The kinds of change that they allow, each once, in alphabetical order.
+    virtual std::vector<std::string> getDynamicTerrainFeatureChangeTypes(DtLocation3D const& location, double range,
+                                                                         bool& dataAvailable);
+    /// Where those of one kind are, and their states in the same order.
+    virtual std::vector<DtLocation3D> getDynamicTerrainFeatureLocationsForChangeType(std::string const& changeType,
+                                                                                     DtLocation3D const& location,
+                                                                                     double range, bool& dataAvailable);
+    virtual std::vector<std::string> getDynamicTerrainFeatureValuesForChangeType(std::string const& changeType,
+                                                                                 DtLocation3D const& location,
+                                                                                 double range, bool& dataAvailable);
+    /// Gives all of one kind that state.
+    virtual void changeDynamicTerrain(std::string const& changeType, std::string const& value,
+                                      DtLocation3D const& location, double range);
 
     // Printing a line on the running object's streams
 

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <random>
 #include <vector>
 
 class DtBehaviours;
@@ -38,6 +39,8 @@ public:
     void step(double seconds);
 
     DtSimClock& clock() { return clock_; }
+    /// Gives the same numbers in every run.
+    std::mt19937_64& randomEngine() { return randomEngine_; }
     DtForceTable const& forceTable() const { return forceTable_; }
     DtSimulationAddress const& address() const { return address_; }
     DtTerrainService& terrain() { return *terrain_; }
@@ -75,6 +78,7 @@ private:
     void runPostedWork();
 
     DtSimClock clock_;
+    std::mt19937_64 randomEngine_;
     std::optional<double> pauseTime_;
     DtForceTable forceTable_;
     DtSimulationAddress address_;

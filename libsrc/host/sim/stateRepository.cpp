@@ -73,6 +73,12 @@ void DtSimObjectStateRepository::setTopoOrientation(DtTaitBryan const& orientati
     topoOrientation_ = orientation;
 }
 
+Eigen::Isometry3d DtSimObjectStateRepository::bodyToGeocentric() const
+{
+    return Eigen::Translation3d(worldPosition_) *
+           Eigen::Isometry3d(location_.geodLocation().topoToGeoc() * topoOrientation_.dcm());
+}
+
 DtDcm DtSimObjectStateRepository::localOrientationMatrix() const
 {
     return object_.terrainAttachedTo().coordinateConverter().topoToLocal(localPosition()) * topoOrientation_.dcm();

@@ -43,6 +43,8 @@ public:
     void setTopoOrientation(DtTaitBryan const& orientation);
     double heading() const { return DtNormalizeHeading(topoOrientation_.psi); }
     void setHeading(double heading) { setTopoOrientation({heading, topoOrientation_.theta, topoOrientation_.phi}); }
+    /// Takes points of the body frame into geocentric ones.
+    Eigen::Isometry3d bodyToGeocentric() const;
     /// Takes body vectors into local ones.
     DtDcm localOrientationMatrix() const;
 

@@ -65,6 +65,13 @@ void DtTaskController::receive(DtAdminMessage const& message)
         cancel(number);
 }
 
+bool DtTaskController::hasTaskFrom(DtUUID const& sender) const
+{
+    return std::ranges::any_of(tasks_, [&](auto const& entry) {
+        return entry.second.sender == sender && entry.second.outcome == DtTaskOutcome::Running;
+    });
+}
+
 void DtTaskController::tick(double seconds)
 {
     removeEndedTasks();

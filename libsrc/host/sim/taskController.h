@@ -28,6 +28,8 @@ public:
 
     void receive(DtTaskMessage const& message);
     void receive(DtAdminMessage const& message);
+    /// Whether a task that the object received from that one is running.
+    bool hasTaskFrom(DtUUID const& sender) const;
 
     void tick(double seconds);
     /// Tells each task, once.

@@ -38,11 +38,11 @@ bool DtLuaScriptResourceManager::initializeZYRLuaExtensions(lua_State* state,
 
     bindBasics(zyr);
 
-    // bindHostServices(zyr);
+    bindHostServices(zyr);
 
     bindCheckpoints(zyr);
 
-    // bindProperties(zyr);
+    bindProperties(zyr);
 
     bindQueries(zyr);
     bindCreation(zyr);
@@ -68,7 +68,7 @@ bool DtLuaScriptResourceManager::initializeZYRLuaExtensions(lua_State* state,
 
         , bindScriptZyrObject()
         , bindOwnShip()
-        // , bindScriptComponentSystem()
+        , bindScriptComponentSystem()
         , bindScriptAnimationModel()
     )];
     // clang-format on

@@ -330,6 +330,9 @@ public:
 
     // Properties
 
+    /// An empty table when the host has no parameters for that type, and nil when they lack the property.
+    virtual luabind::object luaGetParamPropertyFromType(std::string entityType, std::string const& name);
+
     // Task visualization
 
     /// False for an unknown kind, and for a name that a graphic of another kind has.
