@@ -7,8 +7,6 @@
 #include "host/sim/simManager.h"
 #include "host/sim/taskController.h"
 
-#include <ranges>
-
 namespace {
 
 bool isAmount(double amount)
@@ -74,8 +72,10 @@ int DtScriptOwnshipObject::getNotifyLevel() const
 std::list<std::string> DtScriptOwnshipObject::getResourceNames() const
 {
     std::list<std::string> names;
-    if (isValid())
-        std::ranges::copy(std::views::keys(zyrObject()->equipment().resources), std::back_inserter(names));
+    if (isValid()) {
+        for (auto const& [name, resource] : zyrObject()->equipment().resources)
+            names.push_back(name);
+    }
     return names;
 }
 

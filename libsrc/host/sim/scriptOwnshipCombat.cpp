@@ -7,8 +7,6 @@
 #include "host/sim/objectStatus.h"
 #include "host/sim/simManager.h"
 
-#include <ranges>
-
 namespace {
 
 template <class Predicate>
@@ -102,12 +100,12 @@ bool DtScriptOwnshipObject::canFireAt(DtScriptZyrObject const& target) const
         return false;
 
     double const distance = getLocation3D().distanceToLocation3D(target.getLocation3D());
-    auto const reaches = [distance](DtResource const& resource) {
+    auto const reaches = [distance](auto const& entry) {
+        DtResource const& resource = entry.second;
         return resource.munitionType && resource.amount >= 1 && resource.range >= distance;
     };
     bool dataAvailable = false;
-    return std::ranges::any_of(std::views::values(zyrObject()->equipment().resources), reaches) &&
-           hasLosToObject(target, dataAvailable);
+    return std::ranges::any_of(zyrObject()->equipment().resources, reaches) && hasLosToObject(target, dataAvailable);
 }
 
 double DtScriptOwnshipObject::now() const
