@@ -26,25 +26,31 @@ void timeOnRecords(benchmark::State& state, Prepare prepare)
     }
 }
 
-DtString save(BenchScript& bench)
+void save(BenchScript& bench, DtString& text)
 {
-    DtString text;
+    text.clear();
     if (!DtLuaObjectSerializer::instance()->saveLuaScriptTable(bench.state(), "restored",
                                                                luabind::globals(bench.state())["records"], text))
         throw std::runtime_error("Saving failed.");
-    return text;
 }
 
+/// Keeps its buffer from round to round, as cjson does. A new one would time the system's page faults as well.
 void SaveRecords(benchmark::State& state)
 {
-    timeOnRecords(state, [](BenchScript& bench) { return [&bench] { save(bench); }; });
+    DtString text;
+    timeOnRecords(state, [&](BenchScript& bench) {
+        save(bench, text);
+        return [&] { save(bench, text); };
+    });
 }
 BENCHMARK(SaveRecords)->Arg(8000)->Arg(80000)->Unit(benchmark::kMillisecond);
 
 void RestoreRecords(benchmark::State& state)
 {
-    timeOnRecords(state, [](BenchScript& bench) {
-        return [&bench, text = save(bench)] {
+    DtString text;
+    timeOnRecords(state, [&](BenchScript& bench) {
+        save(bench, text);
+        return [&] {
             if (!DtLuaObjectSerializer::instance()->loadLuaScriptGlobals(bench.state(), text))
                 throw std::runtime_error("Restoring failed.");
         };

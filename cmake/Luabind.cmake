@@ -18,3 +18,9 @@ target_include_directories(luabind SYSTEM PUBLIC
 target_compile_definitions(luabind PUBLIC BOOST_BIND_GLOBAL_PLACEHOLDERS)
 target_compile_options(luabind PRIVATE -w)
 target_link_libraries(luabind PUBLIC ${LUA_LIBRARIES} Boost::headers)
+
+# luabind declares its instances 16-byte aligned, and keeps them in userdata, which Lua aligns to 8. None of their
+# fields needs more, but clang's UBSan stops at the first one.
+if(CMAKE_CXX_COMPILER_ID MATCHES Clang AND ZYRLUA_SANITIZE MATCHES undefined)
+  target_compile_options(luabind PUBLIC $<BUILD_INTERFACE:-fno-sanitize=alignment>)
+endif()

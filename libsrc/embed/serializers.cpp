@@ -26,6 +26,17 @@ DtAsciiSerializable* create()
         return new Class;
 }
 
+/// Text that is well formed may still describe what the class refuses, such as an area that crosses itself.
+bool reads(DtAsciiSerializable& object, DtString const& text)
+{
+    try {
+        return object.deserialize(text);
+    } catch (std::exception const& refusal) {
+        DtWarn << object.objectType() << ": " << refusal.what() << '\n';
+        return false;
+    }
+}
+
 /// Scripts know a Class as the Lua class of Bound. The function makes the Lua value of a restored one.
 template <class Class, class Bound, class ToLua>
 void registerClass(DtLuaObjectSerializer& serializer, DtString const& typeName, ToLua toLua)
@@ -45,7 +56,7 @@ void registerClass(DtLuaObjectSerializer& serializer, DtString const& typeName, 
         typeName, [&serializer, toLua](lua_State* state, DtString const& name, DtString const& text) {
             // Owned before it reads its text, since a job that starts again hands itself to whatever runs it.
             boost::shared_ptr<Class> const object(static_cast<Class*>(serializer.createInstance(name, text)));
-            return object && object->deserialize(text) ? toLua(state, object) : luabind::object();
+            return object && reads(*object, text) ? toLua(state, object) : luabind::object();
         });
 }
 

@@ -189,6 +189,13 @@ TEST_F(CheckpointText, SerializersAreTriedByNameAndTheLastRegistrationWins)
 
     serializer.registerSerializerFunc("A", [](luabind::object const&, DtString&) -> bool { throw 1; });
     EXPECT_EQ(write("io.stdout"), "failed");
+
+    serializer.registerSerializerFunc("A", [this](luabind::object const&, DtString&) {
+        run("changing.file = nil; for i = 1, 9 do changing[-i] = i end");
+        return true;
+    });
+    run("changing = {file = io.stdout}");
+    EXPECT_EQ(write("changing"), "failed");
 }
 
 TEST_F(CheckpointText, CreatesAnEmptyInstanceThatKnowsTheSimulation)

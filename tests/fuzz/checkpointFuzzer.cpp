@@ -17,15 +17,33 @@ void require(bool condition, char const* expectation, std::string const& text)
     }
 }
 
-/// A new one for each input, so that a finding can be reproduced from its input alone.
+/// Returns a function that makes a table of globals: the classes, and some tables to merge into.
+constexpr char globalsMaker[] = R"(
+    local classes, pairs, setmetatable, error = {}, pairs, setmetatable, error
+    for name, value in pairs(_G) do classes[name] = type(value) == "userdata" and value or nil end
+    return function()
+        local globals = {plain = {1, 2, inner = {}},
+                         locked = setmetatable({}, {__index = error, __newindex = function() error({}) end})}
+        for name, class in pairs(classes) do globals[name] = class end
+        globals._G, globals.package = globals, {loaded = {_G = globals, package = {}}}
+        return globals
+    end
+)";
+
+/// Nothing of one input reaches the next, and yet no time goes into building a state for each.
+void renewGlobals(lua_State* state)
+{
+    lua_getfield(state, LUA_REGISTRYINDEX, "makeGlobals");
+    lua_call(state, 0, 1);
+    lua_replace(state, LUA_GLOBALSINDEX);
+    lua_gc(state, LUA_GCCOLLECT, 0);
+}
+
 zyrLua::StatePtr makeState()
 {
     zyrLua::StatePtr state(DtLuaScriptResourceManager::createLuaState({}, DtScriptKind::task));
-    constexpr char tablesToMergeInto[] = R"(
-        plain = {1, 2, inner = {}}
-        locked = setmetatable({}, {__index = error, __newindex = function() error({}) end})
-    )";
-    require(state && luaL_dostring(state.get(), tablesToMergeInto) == 0, "a state", tablesToMergeInto);
+    require(state && luaL_dostring(state.get(), globalsMaker) == 0, "a state", globalsMaker);
+    lua_setfield(state.get(), LUA_REGISTRYINDEX, "makeGlobals");
     return state;
 }
 
@@ -35,19 +53,22 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* bytes, std::size_t siz
 {
     static DtScopedLogSink const silence([](DtLogRecord const&) {});
     static DtBuiltInWorld world;
+    static zyrLua::StatePtr const state = makeState();
     DtLuaObjectSerializer& serializer = *DtLuaObjectSerializer::instance();
 
     std::string const input(bytes, bytes + size);
-    zyrLua::StatePtr const state = makeState();
+    renewGlobals(state.get());
     serializer.loadLuaScriptGlobals(state.get(), input);
     require(lua_gettop(state.get()) == 0, "an empty stack", input);
 
-    // Only an input with that many braces can have made something too deep to save.
     std::string saved;
-    if (serializer.saveLuaScriptGlobals(state.get(), saved))
-        require(serializer.loadLuaScriptGlobals(makeState().get(), saved), "the saved text to read back", saved);
+    bool const isSaved = serializer.saveLuaScriptGlobals(state.get(), saved);
+    renewGlobals(state.get());
+    if (isSaved)
+        require(serializer.loadLuaScriptGlobals(state.get(), saved), "the saved text to read back", saved);
     else
-        require(std::ranges::count(input, '{') > DtLuaObjectSerializer::maxNesting / 2, "a saved text", input);
+        require(std::ranges::count(input, '{') > DtLuaObjectSerializer::maxNesting / 2, "only depth to stop a save",
+                input);
 
     // Restored jobs and queries run on, and are let go of once they are done.
     world.step();

@@ -33,7 +33,7 @@ char characterOf(char code)
 
 bool DtLuaObjectSerializer::needsEscaping(DtString const& text) const
 {
-    return std::ranges::any_of(text, codeOf);
+    return std::ranges::any_of(text, [](char character) { return codeOf(character) != 0; });
 }
 
 void DtLuaObjectSerializer::applyStandardEscapes(DtString& text)

@@ -11,10 +11,13 @@ using CheckpointError = DtTemplatedException<300>;
 
 class NestingLevel {
 public:
-    explicit NestingLevel(int& nesting) : nesting_(nesting)
+    NestingLevel(lua_State* state, int& nesting) : nesting_(nesting)
     {
         if (nesting_ == DtLuaObjectSerializer::maxNesting)
             throw CheckpointError("Tables are nested more than " + std::to_string(nesting_) + " deep");
+        // Each open table keeps a few values on Lua's stack.
+        if (!lua_checkstack(state, LUA_MINSTACK))
+            throw CheckpointError("stack overflow");
         ++nesting_;
     }
     NestingLevel(NestingLevel const&) = delete;

@@ -7,8 +7,6 @@
 #include "runtime/stackGuard.h"
 #include "runtime/table.h"
 
-#include <cmath>
-
 using namespace zyrLua;
 using namespace std::string_view_literals;
 
@@ -36,19 +34,26 @@ void popInto(lua_State* state, luabind::object& value)
     popValue(state).swap(value);
 }
 
-/// The table that the entry's value is to be merged into, if any. One that __index supplies is not the entry's own:
-/// it may be a default that many share.
-luabind::object tableUnder(luabind::object const& table, luabind::object const& key, char const* entry)
+/// The table, if any, that the value for the key on top of the stack is to be merged into. One that __index supplies
+/// is not the entry's own: it may be a default that many share.
+luabind::object tableToFill(lua_State* state, int table)
 {
-    lua_State* const state = table.interpreter();
-    StackGuard const guard(state);
-    table.push(state);
-    key.push(state);
-    if (int const type = lua_type(state, -1);
-        type == LUA_TNIL || (type == LUA_TNUMBER && std::isnan(lua_tonumber(state, -1))))
-        fail(badEntry, entry);
-    lua_rawget(state, -2);
-    return lua_istable(state, -1) ? popValue(state) : luabind::object();
+    lua_pushvalue(state, -1);
+    lua_rawget(state, table);
+    if (lua_istable(state, -1))
+        return popValue(state);
+    lua_pop(state, 1);
+    return {};
+}
+
+/// Pops a value and the key below it.
+void assign(lua_State* state, int table)
+{
+    try {
+        setTable(state, table);
+    } catch (ScriptError const& refusal) {
+        throw CheckpointError(refusal.what());
+    }
 }
 
 template <class Value>
@@ -82,17 +87,21 @@ char const* DtLuaObjectSerializer::parseBufferToTableKeyVals(lua_State* state, l
     if (!state || !text || !isTable(table))
         return text;
 
+    StackGuard const guard(state);
+    table.push(state);
+    int const index = lua_gettop(state);
     while (*text && *text != '}') {
         char const* const entry = text;
         luabind::object key;
         text = deserializeObject(state, text, key);
-        luabind::object value = tableUnder(table, key, entry);
+        key.push(state);
+        if (!isValidKey(state, -1))
+            fail(badEntry, entry);
+
+        luabind::object value = tableToFill(state, index);
         text = deserializeObject(state, text, value);
-        try {
-            setField(table, key, value);
-        } catch (ScriptError const& refusal) {
-            throw CheckpointError(refusal.what());
-        }
+        value.push(state);
+        assign(state, index);
         text = skip(*theEntryTerminator, text, badEntry);
     }
     return *text ? text + 1 : text;
@@ -117,7 +126,7 @@ char const* DtLuaObjectSerializer::deserializeObject(lua_State* state, char cons
 char const* DtLuaObjectSerializer::readTable(lua_State* state, char const* text, luabind::object& value)
 {
     text = skip('{', text, "Table opening error: ");
-    NestingLevel const level(nesting_);
+    NestingLevel const level(state, nesting_);
     if (!isTable(value))
         luabind::newtable(state).swap(value);
     return skip(*theValueSeparator, parseBufferToTableKeyVals(state, value, text), "Table closing error: ");

@@ -3,7 +3,7 @@
 
 #include "checkpoint/nestingLevel.h"
 #include "runtime/stackGuard.h"
-#include "runtime/table.h"
+#include "runtime/value.h"
 
 using namespace zyrLua;
 
@@ -25,18 +25,25 @@ bool contains(Tables const& tables, luabind::object const& table)
     });
 }
 
-/// Each copy of the list takes a reference for every table in it, and only a table has a use for one.
-Tables visitedFor(int type, Tables const& visited)
+/// Of the table, key and value on top of the stack. A finalizer may have removed the entry since it was fetched, and
+/// lua_next would then raise an error that nobody catches.
+void requireEntry(lua_State* state)
 {
-    return type == LUA_TTABLE ? visited : Tables();
+    lua_pushvalue(state, -2);
+    lua_rawget(state, -4);
+    lua_replace(state, -2);
+    if (lua_isnil(state, -1))
+        throw CheckpointError("A table was changed while it was being saved");
 }
 
-DtString textOf(luabind::object const& string)
+/// Valid for as long as the value is.
+std::string_view textOf(luabind::object const& string)
 {
     lua_State* const state = string.interpreter();
-    StackGuard const guard(state);
     string.push(state);
-    return DtString(textAt(state, -1));
+    std::string_view const text = textAt(state, -1);
+    lua_pop(state, 1);
+    return text;
 }
 
 template <class Write>
@@ -74,7 +81,7 @@ bool DtLuaObjectSerializer::saveLuaScriptTable(lua_State* state, std::string con
 bool DtLuaObjectSerializer::serializeObject(luabind::object const& value, std::string& out, Tables visited)
 {
     auto const begin = [&out](std::string_view typeName) -> std::string& {
-        return out.append(typeName).append(theValueSeparator);
+        return out.append(typeName) += *theValueSeparator;
     };
 
     switch (typeOf(value)) {
@@ -89,10 +96,10 @@ bool DtLuaObjectSerializer::serializeObject(luabind::object const& value, std::s
         begin("number") += DtString(luabind::object_cast<double>(value));
         return true;
     case LUA_TSTRING:
-        writeEscaped("string", textOf(value), out);
+        writeEscaped("string", DtString(textOf(value)), out);
         return true;
     case LUA_TTABLE: {
-        NestingLevel const level(nesting_);
+        NestingLevel const level(value.interpreter(), nesting_);
         begin("table") += '{';
         parseTableKeyValsToBuffer(value, out, std::move(visited));
         out += '}';
@@ -109,7 +116,9 @@ void DtLuaObjectSerializer::writeEscaped(std::string_view typeName, DtString tex
 {
     if (needsEscaping(text))
         applyStandardEscapes(text);
-    out.append(typeName).append(theValueSeparator).append(text);
+    out += typeName;
+    out += *theValueSeparator;
+    out += text;
 }
 
 bool DtLuaObjectSerializer::writeUserdata(luabind::object const& value, std::string& out)
@@ -130,28 +139,46 @@ void DtLuaObjectSerializer::parseTableKeyValsToBuffer(luabind::object const& tab
         return;
     visited.push_back(table);
 
-    for (auto const& [key, value] : Pairs(table)) {
-        int const valueType = typeOf(value);
-        if (isLeftOut(key, valueType) || !serializeObject(key, out, visitedFor(typeOf(key), visited)))
-            continue;
-        out += theValueSeparator;
-        // A userdata that nobody can write leaves the value empty, which reads as nil.
-        serializeObject(value, out, visitedFor(valueType, visited));
-        out.append(theValueSeparator).append(theEntryTerminator);
+    // On the stack, since every luabind::object costs a reference and this loop is most of a save.
+    lua_State* const state = table.interpreter();
+    StackGuard const guard(state);
+    table.push(state);
+    for (lua_pushnil(state); lua_next(state, -2) != 0; lua_pop(state, 1)) {
+        writeEntry(state, out, visited);
+        requireEntry(state);
     }
 }
 
-bool DtLuaObjectSerializer::isLeftOut(luabind::object const& key, int valueType)
+void DtLuaObjectSerializer::writeEntry(lua_State* state, std::string& out, Tables const& visited)
+{
+    int const keyType = lua_type(state, -2);
+    int const valueType = lua_type(state, -1);
+    auto const write = [&](int index, int type) {
+        // Each copy of the list takes a reference for every table in it, and only a table has a use for one.
+        return serializeObject(luabind::object(luabind::from_stack(state, index)), out,
+                               type == LUA_TTABLE ? visited : Tables());
+    };
+
+    if (isLeftOut(state, keyType, valueType) || !write(-2, keyType))
+        return;
+    out += *theValueSeparator;
+    // A userdata that nobody can write leaves the value empty, which reads as nil.
+    write(-1, valueType);
+    out += *theValueSeparator;
+    out += *theEntryTerminator;
+}
+
+bool DtLuaObjectSerializer::isLeftOut(lua_State* state, int keyType, int valueType)
 {
     if (valueType == LUA_TFUNCTION || valueType == LUA_TTHREAD || valueType == LUA_TLIGHTUSERDATA)
         return true;
-    if (typeOf(key) != LUA_TSTRING)
+    if (keyType != LUA_TSTRING)
         return false;
 
-    DtString const name = textOf(key);
+    DtString const name(textAt(state, -2));
     // Cut at a zero byte, the name would be somebody else's.
-    return isKeyToIgnore(name) || (valueType == LUA_TTABLE && name.find('\0') == DtString::npos &&
-                                   IsALoadedPackage(key.interpreter(), name.c_str()));
+    return isKeyToIgnore(name) ||
+           (valueType == LUA_TTABLE && name.find('\0') == DtString::npos && IsALoadedPackage(state, name.c_str()));
 }
 
 bool DtLuaObjectSerializer::IsALoadedPackage(lua_State* state, char const* name)

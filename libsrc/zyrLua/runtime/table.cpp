@@ -24,14 +24,10 @@ bool isPlainTable(lua_State* state, int index)
 {
     if (!lua_istable(state, index))
         return false;
-    StackGuard const guard(state);
-    return lua_getmetatable(state, index) == 0;
-}
-
-bool isValidKey(lua_State* state, int index)
-{
-    int const type = lua_type(state, index);
-    return type != LUA_TNIL && (type != LUA_TNUMBER || !std::isnan(lua_tonumber(state, index)));
+    bool const hasMetatable = lua_getmetatable(state, index) != 0;
+    if (hasMetatable)
+        lua_pop(state, 1);
+    return !hasMetatable;
 }
 
 lua_State* stateOf(luabind::object const& table)
@@ -86,6 +82,12 @@ private:
 };
 
 } // namespace
+
+bool isValidKey(lua_State* state, int index)
+{
+    int const type = lua_type(state, index);
+    return type != LUA_TNIL && (type != LUA_TNUMBER || !std::isnan(lua_tonumber(state, index)));
+}
 
 void getTable(lua_State* state, int table)
 {

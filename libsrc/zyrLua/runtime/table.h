@@ -24,6 +24,8 @@ void getTable(lua_State* state, int table);
 /// Pops a value and the key below it.
 void setTable(lua_State* state, int table);
 void pushGlobal(lua_State* state, std::string_view name);
+/// Neither nil nor NaN.
+bool isValidKey(lua_State* state, int index);
 
 /// A table's entries, and none for any other value:
 ///

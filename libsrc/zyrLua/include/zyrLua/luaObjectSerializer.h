@@ -97,7 +97,9 @@ protected:
 private:
     void writeEscaped(std::string_view typeName, DtString text, std::string& out);
     bool writeUserdata(luabind::object const& value, std::string& out);
-    bool isLeftOut(luabind::object const& key, int valueType);
+    /// Both are about the key and the value on top of the stack.
+    bool isLeftOut(lua_State* state, int keyType, int valueType);
+    void writeEntry(lua_State* state, std::string& out, std::vector<luabind::object> const& visited);
 
     char const* readTable(lua_State* state, char const* text, luabind::object& value);
     /// Any value that has a body of one token.
