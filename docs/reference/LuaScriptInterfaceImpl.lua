@@ -958,3 +958,76 @@ function LuaScriptInterfaceImpl:makePathGeometry(vertices) end
 function LuaScriptInterfaceImpl:makeAreaGeometry(outline) end
 
 -- Asynchronous jobs -------------------------------------------------------------------------------------------------
+
+---Finds a path through the navigation data. The job's result is a `Location3D[]` from the start to the goal.
+---@param start Location3D
+---@param goal Location3D
+---@param preferRoads boolean
+---@param via Location3D Counts only with a distance above 0.
+---@param viaDistance number The path passes `via` at no more than this.
+---@return LuaAsyncJob
+function LuaScriptInterfaceImpl:findPathToLocation(start, goal, preferRoads, via, viaDistance) end
+
+---Finds places beside buildings that can be reached and that the threat cannot see. The job's result is a
+---`CoverPoint[]`, the nearest first.
+---@param position Location3D
+---@param threat Location3D Where it stands.
+---@param minDistanceFromThreat number
+---@param minDistanceBetweenPoints number
+---@param range number From the position.
+---@param count integer The most that are wanted.
+---@return LuaAsyncJob
+function LuaScriptInterfaceImpl:findCoverPoint(position, threat, minDistanceFromThreat, minDistanceBetweenPoints, range,
+                                               count) end
+
+---Searches within 200 m of this object. The job's result holds one `Location3D`, or none.
+---@param count integer 1 gives the nearest, 2 the one after it, and so on. Too many, or -1, give the farthest.
+---@return LuaAsyncJob? job nil for an object that does not roam.
+function LuaScriptInterfaceImpl:findNearbyPointOfInterest(count) end
+
+---An option of the wrong type counts as absent.
+---@class RandomPointOptions
+---@field number_of_points? integer 1 by default. No job finds more than 10,000.
+---@field start_point? Location3D Only chooses the navigation area. By default, where this object is.
+---@field parent_object? ScriptZyrObject Chooses the area instead. The points move with it while the job runs.
+---@field access_point? Location3D The two distances count from here. Without it they count from the parent, or from the area's centre, and a boundary takes their place.
+---@field min_distance_from_access_point? number 0 by default.
+---@field max_distance_from_access_point? number 100 by default.
+---@field min_distance_between_points? number 0 by default.
+---@field boundary? ScriptZyrObject An area that holds the points.
+---@field left_of_line? Location3D[] A line that has the points on its left.
+---@field placement_restriction? string "free", the default, or the surface to lie on: "road" or "ground".
+---@field is_strict? boolean True by default. If false, the points move closer together when room runs out.
+---@field tightly_pack? boolean Fills the ground from the access point outwards.
+---@field need_line_of_sight? boolean To the access point.
+---@field ground_clamp? boolean Otherwise the points are as high above the ground as the access point.
+
+---Draws points on dry, open ground. The job's result is a `Location3D[]`.
+---@param options RandomPointOptions
+---@return LuaAsyncJob? job nil when the options are no table, or reading them raises an error.
+function LuaScriptInterfaceImpl:generateRandomPoints(options) end
+
+---At least one of the queries must be given.
+---@class FeaturePathOptions
+---@field start Location3D
+---@field destination Location3D
+---@field obstacleQuery? string The feature type whose areas the path avoids.
+---@field query? string Stands in for `obstacleQuery`.
+---@field pathQuery? string The feature type whose paths it prefers.
+---@field buffer? number The distance to keep from the obstacles. 0 by default.
+
+---Plans a path on a worker thread, with no need for navigation data. The job's result is a `Location3D[]`.
+---@param options FeaturePathOptions
+---@return LuaAsyncJob? job nil when the options are no table, or, with a warning, when one is missing.
+function LuaScriptInterfaceImpl:navigateThroughFeatures(options) end
+
+---The job's result is an `EmbarkationSlot[]`, by rising number.
+---@param carrier ScriptZyrObject
+---@return LuaAsyncJob? job nil, with a warning, when the carrier no longer exists.
+function LuaScriptInterfaceImpl:getEmbarkationSlots(carrier) end
+
+---Reserves a slot for this object. The job's result is an `EmbarkationReservation`.
+---@param carrier ScriptZyrObject
+---@param slot integer
+---@return LuaAsyncJob? job nil, with a warning, when the carrier no longer exists.
+function LuaScriptInterfaceImpl:reserveEmbarkationSlot(carrier, slot) end

@@ -1,6 +1,7 @@
 #include "embed/builtInWorld.h"
 
 #include "embed/builtInEntities.h"
+#include "embed/builtInNavigation.h"
 #include "embed/builtInSetting.h"
 #include "embed/builtInTerrain.h"
 #include "host/sim/objectManager.h"
@@ -22,6 +23,7 @@ DtBuiltInWorld::DtBuiltInWorld(std::vector<std::string> const& scriptPaths,
 
     ownship_ = DtAddBuiltInEntities(*this).reference();
     DtAddBuiltInSetting(*this);
+    DtAddBuiltInNavigation(*this);
 }
 
 DtLocation3D DtBuiltInWorld::groundAt(double north, double east)

@@ -5,8 +5,15 @@
 #include "host/sim/scriptOwnship.h"
 #include "host/sim/translatableStream.h"
 #include "zyrLua/luaClassNames.h"
+#include "zyrLua/luaEmbarkationSlotQueryJob.h"
+#include "zyrLua/luaEmbarkationSlotReservationJob.h"
 #include "zyrLua/luaFeatureSet.h"
+#include "zyrLua/luaNavCoverPointJob.h"
+#include "zyrLua/luaNavFindPathJob.h"
+#include "zyrLua/luaNavPointOfInterestJob.h"
+#include "zyrLua/luaNavRandomPointJob.h"
 #include "zyrLua/luaObjectSerializer.h"
+#include "zyrLua/luaPathJob.h"
 #include "zyrLua/luaScriptInterfaceImpl.h"
 
 #include <boost/shared_ptr.hpp>
@@ -138,6 +145,13 @@ void DtRegisterSerializers(DtLuaObjectSerializer& serializer)
     byValue<DtLuaFeatureSet>(serializer, className::featureSet);
 
     // Jobs
+    byPointer<DtLuaNavCoverPointJob, DtLuaAsyncJob>(serializer, className::coverPointJob);
+    byPointer<DtLuaNavFindPathJob, DtLuaAsyncJob>(serializer, className::findPathJob);
+    byPointer<DtLuaNavPointOfInterestJob, DtLuaAsyncJob>(serializer, className::pointOfInterestJob);
+    byPointer<DtLuaNavRandomPointJob, DtLuaAsyncJob>(serializer, className::randomPointJob);
+    byPointer<DtLuaPathJob, DtLuaAsyncJob>(serializer, className::pathJob);
+    byPointer<DtLuaEmbarkationSlotQueryJob, DtLuaAsyncJob>(serializer, className::slotQueryJob);
+    byPointer<DtLuaEmbarkationSlotReservationJob, DtLuaAsyncJob>(serializer, className::slotReservationJob);
 
     // `zyr` and the classes themselves are userdata too, and a restore would put nil wherever one was kept. Unlike an
     // ignored key, this costs a script none of its own fields: no identifier can be the second name.

@@ -5,6 +5,7 @@
 #include "host/sim/contacts.h"
 #include "host/sim/handlers.h"
 #include "host/sim/messageInterface.h"
+#include "host/sim/navInterface.h"
 #include "host/sim/objectParameters.h"
 #include "host/sim/objectStatus.h"
 #include "host/sim/simManager.h"

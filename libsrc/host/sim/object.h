@@ -17,6 +17,7 @@ class DtSimManager;
 class DtTaskController;
 class DtTaskHandler;
 class DtTerrainService;
+class DtZyrObjectNavInterface;
 struct DtEquipment;
 struct DtObjectStatus;
 struct DtZyrObjectParameters;
@@ -98,6 +99,8 @@ public:
     std::unique_ptr<DtContactList> contacts;
     /// Extensions for the scripts of this object alone.
     std::vector<ScriptExtension> scriptExtensions;
+    /// Null for an object that has no use for the navigation data.
+    std::unique_ptr<DtZyrObjectNavInterface> navInterface;
 
 private:
     DtSimManager& simManager_;

@@ -1,8 +1,10 @@
 #include "host/sim/simManager.h"
 
 #include "host/sim/builtInBehaviours.h"
+#include "host/sim/embarkationService.h"
 #include "host/sim/environment.h"
 #include "host/sim/handlers.h"
+#include "host/sim/navAreaManager.h"
 #include "host/sim/objectManager.h"
 #include "host/sim/objectParameters.h"
 #include "host/sim/physicalWorld.h"
@@ -15,6 +17,7 @@
 DtSimManager::DtSimManager(std::unique_ptr<DtTerrainService> terrain) : terrain_(std::move(terrain))
 {
     parameterDatabase_ = std::make_unique<DtParameterDatabase>();
+    embarkation_ = std::make_unique<DtEmbarkationService>(*this);
     behaviours_ = std::make_unique<DtBehaviours>();
     DtAddBuiltInBehaviours(*behaviours_);
     physicalWorld_ = std::make_unique<DtPhysicalWorld>(terrain_->coordinateConverter());
@@ -34,6 +37,8 @@ void DtSimManager::step(double seconds)
 {
     double const simulated = clock_.advance(seconds);
     runPostedWork();
+    if (navAreaManager_)
+        navAreaManager_->tick();
     stepCallbacks_.invoke();
     objectManager_->tick(simulated);
     runPostedWork();
@@ -50,6 +55,11 @@ void DtSimManager::runForDuration(double seconds)
         throw DtException("A run's duration must be finite and not negative.");
     pauseTime_ = clock_.simTime + seconds;
     clock_.paused = false;
+}
+
+void DtSimManager::setNavAreaManager(std::unique_ptr<DtZyrNavAreaManager> manager)
+{
+    navAreaManager_ = std::move(manager);
 }
 
 void DtSimManager::post(std::function<void()> work)

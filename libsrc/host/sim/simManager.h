@@ -13,9 +13,11 @@
 #include <memory>
 #include <mutex>
 #include <random>
+#include <typeindex>
 #include <vector>
 
 class DtBehaviours;
+class DtEmbarkationService;
 class DtParameterDatabase;
 class DtEnvironment;
 class DtPhysicalWorld;
@@ -23,6 +25,7 @@ class DtScenarioEvents;
 class DtScriptServices;
 class DtScriptedTaskManager;
 class DtTerrainService;
+class DtZyrNavAreaManager;
 class DtZyrObjectManager;
 
 class DtSimManager {
@@ -59,6 +62,23 @@ public:
     /// What is left of them. 0 without a timer.
     double runDurationTime() const { return pauseTime_ ? std::max(*pauseTime_ - clock_.simTime, 0.0) : 0; }
     void stopSimulationDurationTimer() { pauseTime_.reset(); }
+
+    DtEmbarkationService& embarkation() { return *embarkation_; }
+    /// Null in a scenario without navigation data. Its queries advance just before the step callbacks are called.
+    DtZyrNavAreaManager* navAreaManager() { return navAreaManager_.get(); }
+    void setNavAreaManager(std::unique_ptr<DtZyrNavAreaManager> manager);
+
+    /// For whatever may outlive the scenario. Expires once the scripts have been shut down.
+    std::weak_ptr<DtSimManager> weakPointer() const { return self_; }
+    /// What a library keeps for each scenario: one of the class, made from this manager at first use.
+    template <class Extension>
+    Extension& extension()
+    {
+        auto& kept = extensions_[typeid(Extension)];
+        if (!kept)
+            kept = std::make_shared<Extension>(*this);
+        return *static_cast<Extension*>(kept.get());
+    }
 
     DtCallbackList<>& stepCallbacks() { return stepCallbacks_; }
     /// Does the work with the next delivery of messages.
@@ -97,6 +117,11 @@ private:
     std::unique_ptr<DtScenarioEvents> scenarioEvents_;
     std::unique_ptr<DtScriptServices> scriptServices_;
     std::unique_ptr<DtScriptedTaskManager> scriptedTaskManager_;
+
+    std::unique_ptr<DtEmbarkationService> embarkation_;
+    std::unique_ptr<DtZyrNavAreaManager> navAreaManager_;
+    std::map<std::type_index, std::shared_ptr<void>> extensions_;
+    std::shared_ptr<DtSimManager> self_{this, [](DtSimManager*) {}};
 
     // Last, so that the objects go before the services they use.
     std::unique_ptr<DtZyrObjectManager> objectManager_;

@@ -84,6 +84,11 @@ DtDcm DtSimObjectStateRepository::localOrientationMatrix() const
     return object_.terrainAttachedTo().coordinateConverter().topoToLocal(localPosition()) * topoOrientation_.dcm();
 }
 
+Eigen::Isometry3d DtSimObjectStateRepository::bodyToLocal() const
+{
+    return Eigen::Translation3d(localPosition()) * Eigen::Isometry3d(localOrientationMatrix());
+}
+
 void DtZyrMovingObjectStateRepository::place(DtLocation3D location, double heading, bool groundClamp)
 {
     if (groundClamp) {

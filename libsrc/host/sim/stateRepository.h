@@ -47,6 +47,8 @@ public:
     Eigen::Isometry3d bodyToGeocentric() const;
     /// Takes body vectors into local ones.
     DtDcm localOrientationMatrix() const;
+    /// Takes points of the body frame into local ones.
+    Eigen::Isometry3d bodyToLocal() const;
 
     int force = 0;
     DtString label;

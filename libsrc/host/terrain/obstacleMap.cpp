@@ -80,6 +80,11 @@ std::vector<DtVector64> DtObstacleMap::corners() const
     return DtShape::fromGeos(cleared_.get()).allVertices();
 }
 
+bool DtObstacleMap::isOpen(DtVector64 const& point) const
+{
+    return !meet(*widened_, *DtGeos::point(point));
+}
+
 bool DtObstacleMap::crossesWall(DtVector64 const& from, DtVector64 const& to) const
 {
     return walls_->index.qbegin(bg::index::intersects(segment(from, to))) != walls_->index.qend();
@@ -87,9 +92,9 @@ bool DtObstacleMap::crossesWall(DtVector64 const& from, DtVector64 const& to) co
 
 std::optional<DtVector64> DtObstacleMap::wayOut(DtVector64 const& point) const
 {
-    auto const here = DtGeos::point(point);
-    if (!meet(*widened_, *here))
+    if (isOpen(point))
         return point;
+    auto const here = DtGeos::point(point);
     DtVector64 const exit = DtNearestPoints(*own(GEOSBoundary_r(context(), cleared_.get())), *here).first;
     if (meet(*obstacles_, *DtGeos::lineString(std::array{point, exit})))
         return std::nullopt;

@@ -1,5 +1,5 @@
 // Widened obstacles on a map, as a path search sees them: walls not to cross, and corners to go round.
-// For this folder's source files only.
+// For the host layer's source files only.
 #pragma once
 
 #include "host/geo/geos.h"
@@ -15,6 +15,7 @@ public:
 
     /// Each lies just clear of the walls.
     std::vector<DtVector64> corners() const;
+    bool isOpen(DtVector64 const& point) const;
     bool crossesWall(DtVector64 const& from, DtVector64 const& to) const;
     /// The point itself when it is in the open, and the closest open one when it is merely too near an obstacle.
     /// Nothing when it is inside one.

@@ -14,6 +14,8 @@ namespace {
 constexpr double openGroundCost = 2;
 /// How far apart the places are at which a path may join or leave a way.
 constexpr double junctionSpacing = 40;
+/// On one piece of a way. The map stretches a way on the far side of the earth over thousands of kilometres.
+constexpr double mostJunctions = 50;
 
 double distance(DtVector64 const& from, DtVector64 const& to)
 {
@@ -34,7 +36,7 @@ public:
         cheapestCost_ = 1;
         Vertex last = addPlace(way.front());
         for (std::size_t i = 1; i < way.size(); ++i) {
-            double const steps = std::ceil(distance(way[i - 1], way[i]) / junctionSpacing);
+            double const steps = std::min(std::ceil(distance(way[i - 1], way[i]) / junctionSpacing), mostJunctions);
             for (int step = 1; step <= steps; ++step) {
                 Vertex const next = addPlace(way[i - 1] + (way[i] - way[i - 1]) * (step / steps));
                 if (!obstacles_.crossesWall(places_[last], places_[next])) {

@@ -1,6 +1,6 @@
 // The vertices of a geometry as plain data. GEOS fills caches inside its geometries even when it only reads them,
 // so threads share shapes, and each makes a GEOS geometry of its own for the length of one computation.
-// For this folder's source files only.
+// For the host layer's source files only.
 #pragma once
 
 #include "host/geo/geos.h"

@@ -51,7 +51,7 @@ bool DtLuaScriptResourceManager::initializeZYRLuaExtensions(lua_State* state,
 
     bindFeatures(zyr);
 
-    // bindJobs(zyr);
+    bindJobs(zyr);
 
     // clang-format off
     luabind::module(state)[(
@@ -64,7 +64,7 @@ bool DtLuaScriptResourceManager::initializeZYRLuaExtensions(lua_State* state,
         , bindFeatureGeometry()
         , bindScriptFeatureSet()
 
-        // , bindLuaAsyncJob()
+        , bindLuaAsyncJob()
 
         , bindScriptZyrObject()
         , bindOwnShip()

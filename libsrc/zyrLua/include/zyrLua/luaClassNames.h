@@ -17,4 +17,13 @@ inline constexpr char ownship[] = "OwnShip";
 inline constexpr char componentSystem[] = "ScriptComponentSystem";
 inline constexpr char animationModel[] = "ScriptAnimationModel";
 
+// Scripts know all jobs as one class. These are what dataType() and checkpoints call them.
+inline constexpr char coverPointJob[] = "LuaNavCoverPointJob";
+inline constexpr char findPathJob[] = "LuaNavFindPathJob";
+inline constexpr char pointOfInterestJob[] = "LuaNavPointOfInterestJob";
+inline constexpr char randomPointJob[] = "LuaNavRandomPointJob";
+inline constexpr char pathJob[] = "LuaPathJob";
+inline constexpr char slotQueryJob[] = "LuaEmbarkationSlotQueryJob";
+inline constexpr char slotReservationJob[] = "LuaEmbarkationSlotReservationJob";
+
 } // namespace zyrLua::className

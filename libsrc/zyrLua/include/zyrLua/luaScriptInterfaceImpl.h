@@ -393,7 +393,18 @@ public:
     DtLuaFeatureGeometry luaMakePathGeometry(std::vector<DtLocation3D> const& locations);
     DtLuaFeatureGeometry luaMakeAreaGeometry(std::vector<DtLocation3D> const& locations);
 
-    // Asynchronous jobs
+    // Asynchronous jobs. A starter that can start none returns null.
+
+    boost::shared_ptr<DtLuaAsyncJob> findCoverPoint(DtLocation3D const& position, DtLocation3D const& threat,
+                                                    double minDistanceFromThreat, double minDistanceBetweenPoints,
+                                                    double range, unsigned count);
+    boost::shared_ptr<DtLuaAsyncJob> findPathToLocation(DtLocation3D const& start, DtLocation3D const& goal,
+                                                        bool preferRoads, DtLocation3D const& via, double viaDistance);
+    boost::shared_ptr<DtLuaAsyncJob> findNearbyPointOfInterest(int count);
+    boost::shared_ptr<DtLuaAsyncJob> generateRandomPoints(luabind::object const& options);
+    boost::shared_ptr<DtLuaAsyncJob> luaNavigateThroughFeatures(luabind::object const& options);
+    boost::shared_ptr<DtLuaAsyncJob> getEmbarkationSlots(DtScriptZyrObject& carrier);
+    boost::shared_ptr<DtLuaAsyncJob> reserveEmbarkationSlot(DtScriptZyrObject& carrier, int slot);
 
 protected:
     DtLuaScriptInterfaceImpl();

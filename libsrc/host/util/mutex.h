@@ -1,0 +1,6 @@
+// The host's lock.
+#pragma once
+
+#include <mutex>
+
+using DtMutex = std::mutex;
