@@ -61,10 +61,14 @@ private:
             entry->setState(DtAsyncJobEntry::Complete, std::make_shared<DtAsyncJobResult>());
     }
 
-    /// A job that has let go of the entry has been restored meanwhile, and waits for another task.
     void completeJob() const
     {
-        if (auto const job = job_.lock(); job && getEntry())
+        auto const job = job_.lock();
+        if (!job)
+            return;
+        std::lock_guard const lock(job->mutex_);
+        // A job that has been restored meanwhile is no longer this task's.
+        if (job->task_ && job->task_ == getEntry())
             job->taskComplete();
     }
 
@@ -94,9 +98,9 @@ DtLuaPathJob::DtLuaPathJob(DtSimManager* simManager, DtString obstacleQuery, DtS
 
 void DtLuaPathJob::start()
 {
+    std::lock_guard const lock(mutex_);
     if (!simManager())
         return taskComplete();
-    std::lock_guard const lock(mutex_);
     if (task_) {
         DtWarn << "Warning: Attempt to doubt start lua path job\n";
         return;
@@ -139,7 +143,6 @@ DtLuaPathJob::Path DtLuaPathJob::plan(Request const& request, DtTerrainInterface
 
 void DtLuaPathJob::taskComplete()
 {
-    std::lock_guard const lock(mutex_);
     if (result_)
         return;
     result_ = std::make_shared<Path const>();

@@ -44,7 +44,7 @@ protected:
     void start();
     /// On a worker.
     void run(DtAlgorithmManager const& manager);
-    /// Sees to it that there is a result, however the task ended.
+    /// Sees to it that there is a result, however the task ended. The caller holds the lock.
     void taskComplete();
 
 private:
