@@ -10,17 +10,19 @@ set(LUABIND_GENERATED_DIR ${PROJECT_BINARY_DIR}/luabind)
 configure_file(${LUABIND_SOURCE_DIR}/build_information.hpp.cmake_in
                ${LUABIND_GENERATED_DIR}/luabind/build_information.hpp)
 
+# luabind asks for 16-byte alignment of its instances, yet keeps them in userdata, which Lua aligns to 8: an
+# optimiser may then pick instructions that fault. Nothing in them needs more than 8, so a copy of the header that
+# says so stands before the original on the include path.
+file(READ ${LUABIND_SOURCE_DIR}/luabind/detail/object_rep.hpp object_rep)
+string(REPLACE "aligned_storage<instance_buffer_size>" "aligned_storage<instance_buffer_size, alignof(double)>"
+       object_rep "${object_rep}")
+file(CONFIGURE OUTPUT ${LUABIND_GENERATED_DIR}/luabind/detail/object_rep.hpp CONTENT "@object_rep@" @ONLY)
+
 file(GLOB luabind_sources ${LUABIND_SOURCE_DIR}/src/*.cpp)
 add_library(luabind SHARED ${luabind_sources})
 set_target_properties(luabind PROPERTIES OUTPUT_NAME zyrLuabind)
 target_include_directories(luabind SYSTEM PUBLIC
-  $<BUILD_INTERFACE:${LUABIND_SOURCE_DIR}> $<BUILD_INTERFACE:${LUABIND_GENERATED_DIR}> ${LUA_INCLUDE_DIR})
+  $<BUILD_INTERFACE:${LUABIND_GENERATED_DIR}> $<BUILD_INTERFACE:${LUABIND_SOURCE_DIR}> ${LUA_INCLUDE_DIR})
 target_compile_definitions(luabind PUBLIC BOOST_BIND_GLOBAL_PLACEHOLDERS)
 target_compile_options(luabind PRIVATE -w)
 target_link_libraries(luabind PUBLIC ${LUA_LIBRARIES} Boost::headers)
-
-# luabind declares its instances 16-byte aligned, and keeps them in userdata, which Lua aligns to 8. None of their
-# fields needs more, but clang's UBSan stops at the first one.
-if(CMAKE_CXX_COMPILER_ID MATCHES Clang AND ZYRLUA_SANITIZE MATCHES undefined)
-  target_compile_options(luabind PUBLIC $<BUILD_INTERFACE:-fno-sanitize=alignment>)
-endif()

@@ -14,7 +14,7 @@ DtLocation3D atEllipsoid(DtLocation3D const& location)
 
 DtVector64 finitePlace(DtLocation3D const& origin, DtLocation3D const& location)
 {
-    DtVector64 const place = DtOnMapAround(origin, location);
+    DtVector64 place = DtOnMapAround(origin, location);
     if (!place.allFinite())
         throw DtException("A location on the map must be finite.");
     return place;

@@ -90,7 +90,7 @@ std::list<DtLocation3D> DtScriptZyrObject::getLocations3D() const
 
 DtLocation3D DtScriptZyrObject::getClosestPointToLocation2D(DtLocation3D const& location, double& distance) const
 {
-    DtLocation3D const closest = isValid() ? DtClosestPointOnLine(outline(), location) : DtLocation3D();
+    DtLocation3D closest = isValid() ? DtClosestPointOnLine(outline(), location) : DtLocation3D();
     distance = isValid() ? closest.distanceToLocation3D({location.getLat(), location.getLon(), closest.getAlt()}) : 0;
     return closest;
 }

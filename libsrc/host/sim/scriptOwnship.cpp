@@ -135,14 +135,14 @@ std::list<std::string> DtScriptOwnshipObject::embeddedEntityNames() const
     return embeddedEntitiesWhere(zyrObject(), [](DtZyrObject const*) { return true; });
 }
 
-std::list<std::string> DtScriptOwnshipObject::embeddedEntitiesOfType(std::string pattern) const
+std::list<std::string> DtScriptOwnshipObject::embeddedEntitiesOfType(std::string const& pattern) const
 {
     return embeddedEntitiesWhere(zyrObject(), [wanted = DtEntityType(pattern)](DtZyrObject const* entity) {
         return entity && entity->entityType().matchPattern(wanted);
     });
 }
 
-std::list<std::string> DtScriptOwnshipObject::embeddedEntitiesCapableOf(std::string taskType) const
+std::list<std::string> DtScriptOwnshipObject::embeddedEntitiesCapableOf(std::string const& taskType) const
 {
     return embeddedEntitiesWhere(zyrObject(),
                                  [wanted = DtTaskType(DtString(taskType).toLower())](DtZyrObject const* entity) {
@@ -150,12 +150,12 @@ std::list<std::string> DtScriptOwnshipObject::embeddedEntitiesCapableOf(std::str
                                  });
 }
 
-DtScriptZyrObject DtScriptOwnshipObject::simObjectByEmbeddedEntityName(std::string name) const
+DtScriptZyrObject DtScriptOwnshipObject::simObjectByEmbeddedEntityName(std::string const& name) const
 {
     return isValid() ? DtScriptZyrObject(zyrObject()->equipment().findEmbeddedEntity(name)) : DtScriptZyrObject();
 }
 
-std::string DtScriptOwnshipObject::embeddedEntityStatus(std::string name) const
+std::string DtScriptOwnshipObject::embeddedEntityStatus(std::string const& name) const
 {
     DtScriptZyrObject const entity = simObjectByEmbeddedEntityName(std::move(name));
     if (entity.isDeleted() || entity.isDestroyed())

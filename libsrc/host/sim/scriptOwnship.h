@@ -54,7 +54,7 @@ public:
     /// Of those, the ones that it senses itself, and has not only been told of.
     virtual List getObservedHostileContacts() const;
     /// How plainly the target shows to a kind of sensor, from 0 to 1.
-    virtual double normalizedSensorSignature(DtScriptZyrObject const& target, std::string sensorKind) const;
+    virtual double normalizedSensorSignature(DtScriptZyrObject const& target, std::string const& sensorKind) const;
 
     // Combat
 
@@ -76,12 +76,12 @@ public:
 
     virtual std::list<std::string> embeddedEntityNames() const;
     /// Those whose entity type matches a pattern.
-    virtual std::list<std::string> embeddedEntitiesOfType(std::string pattern) const;
+    virtual std::list<std::string> embeddedEntitiesOfType(std::string const& pattern) const;
     /// Those that accept a type of task.
-    virtual std::list<std::string> embeddedEntitiesCapableOf(std::string taskType) const;
-    virtual DtScriptZyrObject simObjectByEmbeddedEntityName(std::string name) const;
+    virtual std::list<std::string> embeddedEntitiesCapableOf(std::string const& taskType) const;
+    virtual DtScriptZyrObject simObjectByEmbeddedEntityName(std::string const& name) const;
     /// "stowed" while embarked on it, "deployed", or "destroyed", also when deleted. Empty for an unknown name.
-    virtual std::string embeddedEntityStatus(std::string name) const;
+    virtual std::string embeddedEntityStatus(std::string const& name) const;
 
     DtString objectType() const override { return "OwnShip"; }
 

@@ -47,7 +47,8 @@ DtScriptZyrObject::List DtScriptOwnshipObject::getObservedHostileContacts() cons
     });
 }
 
-double DtScriptOwnshipObject::normalizedSensorSignature(DtScriptZyrObject const& target, std::string sensorKind) const
+double DtScriptOwnshipObject::normalizedSensorSignature(DtScriptZyrObject const& target,
+                                                        std::string const& sensorKind) const
 {
     if (!isValid() || !target.isValid() || target.isInvisible())
         return 0;

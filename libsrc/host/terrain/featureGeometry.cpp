@@ -126,7 +126,7 @@ private:
 
 DtFeatureGeometry::DtFeatureGeometry() : DtFeatureGeometry({}, DtProj::Geocentric()) {}
 
-DtFeatureGeometry::DtFeatureGeometry(DtShape shape, DtProj const& projection)
+DtFeatureGeometry::DtFeatureGeometry(DtShape const& shape, DtProj const& projection)
     : projection_(projection.shared_from_this()), shape_(std::make_shared<DtShape>(shape.transformed(checkedVertex)))
 {
 }

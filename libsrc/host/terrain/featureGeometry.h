@@ -103,7 +103,7 @@ public:
 private:
     class Map;
 
-    DtFeatureGeometry(DtShape shape, DtProj const& projection);
+    DtFeatureGeometry(DtShape const& shape, DtProj const& projection);
     static DtFeatureGeometry MakePoint(DtPoint const& point, DtProj const& projection);
     unsigned numberOfRings() const;
     std::shared_ptr<Map const> map() const;

@@ -89,6 +89,7 @@ struct DtLandscape::Index {
         blockTree.query(bg::index::intersects(Box(pointOf(from.cwiseMin(to)), pointOf(from.cwiseMax(to)))),
                         std::back_inserter(hits));
         std::vector<Block const*> found;
+        found.reserve(hits.size());
         for (auto const& hit : hits)
             found.push_back(&blocks[hit.second]);
         return found;

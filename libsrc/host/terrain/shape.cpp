@@ -34,6 +34,7 @@ std::vector<GEOSGeometry*> releasedParts(DtShape const& shape)
     for (DtShape const& part : shape.parts)
         owned.push_back(part.toGeos());
     std::vector<GEOSGeometry*> released;
+    released.reserve(owned.size());
     for (DtGeos::Geometry& part : owned)
         released.push_back(part.release());
     return released;

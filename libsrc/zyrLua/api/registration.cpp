@@ -33,44 +33,15 @@ bool DtLuaScriptResourceManager::initializeZYRLuaExtensions(lua_State* state,
 
     InterfaceClass zyr(className::scriptInterface);
     bindForScriptKind(zyr, scriptKind);
-    bindTasks(zyr);
-    bindMessages(zyr);
+    for (auto const bindFamily :
+         {bindBasics, bindHostServices, bindTasks, bindMessages, bindCheckpoints, bindProperties, bindQueries,
+          bindCreation, bindWeather, bindInteraction, bindFeatures, bindJobs})
+        bindFamily(zyr);
 
-    bindBasics(zyr);
-
-    bindHostServices(zyr);
-
-    bindCheckpoints(zyr);
-
-    bindProperties(zyr);
-
-    bindQueries(zyr);
-    bindCreation(zyr);
-    bindWeather(zyr);
-    bindInteraction(zyr);
-
-    bindFeatures(zyr);
-
-    bindJobs(zyr);
-
-    // clang-format off
-    luabind::module(state)[(
-        zyr
-        , bindLocation3D()
-        , bindTranslatableStream()
-        , bindVector3D()
-        , bindVectorGeoc3D()
-        , bindVectorOffset3D()
-        , bindFeatureGeometry()
-        , bindScriptFeatureSet()
-
-        , bindLuaAsyncJob()
-
-        , bindScriptZyrObject()
-        , bindOwnShip()
-        , bindScriptComponentSystem()
-        , bindScriptAnimationModel()
-    )];
-    // clang-format on
+    // A base class comes before the class that derives from it.
+    luabind::module(
+        state)[(zyr, bindLocation3D(), bindTranslatableStream(), bindVector3D(), bindVectorGeoc3D(),
+                bindVectorOffset3D(), bindFeatureGeometry(), bindScriptFeatureSet(), bindLuaAsyncJob(),
+                bindScriptZyrObject(), bindOwnShip(), bindScriptComponentSystem(), bindScriptAnimationModel())];
     return true;
 }

@@ -18,15 +18,28 @@ constexpr char badContainer[] = "bad DtRwProperties pointer or Lua object.";
 constexpr char unknownName[] = "property name not recognized.";
 constexpr char givingNil[] = "  Creating nil luabind object";
 
+template <class List, class Container>
+List* findProperty(Container* container, DtString const& name)
+{
+    return dynamic_cast<List*>(container->findPropertyRw(name));
+}
+
+// A map is a list too, so the first two find both.
+constexpr auto findListProperty = findProperty<DtRwPropertiesList, DtRwProperties>;
+constexpr auto findConstListProperty = findProperty<DtRwPropertiesList const, DtRwProperties const>;
+constexpr auto findMapProperty = findProperty<DtRwPropertiesMap, DtRwProperties>;
+constexpr auto findConstMapProperty = findProperty<DtRwPropertiesMap const, DtRwProperties const>;
+
 /// Null, and a warning, unless the container has such a list or map and the result can take a value.
 template <class List>
-List const* listToRead(DtString const& name, DtRwProperties const* container, luabind::object const& result)
+List* listToRead(List* (*find)(DtRwProperties const*, DtString const&), DtString const& name,
+                 DtRwProperties const* container, luabind::object const& result)
 {
     if (!container || !result.is_valid()) {
         cannotGet<Property>(name, badContainer);
         return nullptr;
     }
-    auto const* const list = container->child<List>(name);
+    List* const list = find(container, name);
     if (!list)
         cannotGet<Property>(name, unknownName, givingNil);
     return list;
@@ -34,13 +47,14 @@ List const* listToRead(DtString const& name, DtRwProperties const* container, lu
 
 /// Null, and a warning, unless the container has such a list or map and the value can be walked.
 template <class List>
-List* listToWrite(char const* word, DtString const& name, DtRwProperties* container, luabind::object const& value)
+List* listToWrite(List* (*find)(DtRwProperties*, DtString const&), char const* word, DtString const& name,
+                  DtRwProperties* container, luabind::object const& value)
 {
     if (!container || !value.is_valid()) {
         cannotSet<Property>(name, badContainer);
         return nullptr;
     }
-    auto* const list = container->child<List>(name);
+    List* const list = find(container, name);
     if (!list)
         refuse("Could not set property ", word, ' ', name, " from Lua: ", unknownName);
     return list && !refusesNesting<Property>(name, value) ? list : nullptr;
@@ -98,14 +112,14 @@ bool namedPropertyToLua(lua_State* state, DtString const& name, DtRwProperties c
 bool listItemByKeyToLua(lua_State* state, DtString const& name, luabind::object const& key,
                         DtRwProperties const* container, luabind::object& result, int& index)
 {
-    auto const* const list = listToRead<DtRwPropertiesList>(name, container, result);
+    auto const* const list = listToRead(findConstListProperty, name, container, result);
     return list && itemToLua(state, "list", name, findListItem(list, key, index), unknownKey, result);
 }
 
 bool listItemByIndexToLua(lua_State* state, DtString const& name, int index, DtRwProperties const* container,
                           luabind::object& result)
 {
-    auto const* const list = index < 1 ? nullptr : listToRead<DtRwPropertiesList>(name, container, result);
+    auto const* const list = index < 1 ? nullptr : listToRead(findConstListProperty, name, container, result);
     if (!list)
         return false;
     Property const* const item =
@@ -116,7 +130,7 @@ bool listItemByIndexToLua(lua_State* state, DtString const& name, int index, DtR
 bool mapItemToLua(lua_State* state, DtString const& name, luabind::object const& key, DtRwProperties const* container,
                   luabind::object& result)
 {
-    auto const* const map = listToRead<DtRwPropertiesMap>(name, container, result);
+    auto const* const map = listToRead(findConstMapProperty, name, container, result);
     return map && itemToLua(state, "map", name, findMapItem(map, key), unknownKey, result);
 }
 
@@ -159,14 +173,14 @@ bool setOrAddNamedPropertyFromLua(DtString const& name, luabind::object const& v
 bool setListItemByKeyFromLua(DtString const& name, luabind::object const& key, luabind::object const& value,
                              DtRwProperties* container)
 {
-    auto* const list = listToWrite<DtRwPropertiesList>("list", name, container, value);
+    auto* const list = listToWrite(findListProperty, "list", name, container, value);
     int index = 0;
     return list && setFoundItem(*list, findListItem(list, key, index), value, [list] { return appendItem(*list); });
 }
 
 bool setListItemByIndexFromLua(DtString const& name, int index, luabind::object const& value, DtRwProperties* container)
 {
-    auto* const list = index < 1 ? nullptr : listToWrite<DtRwPropertiesList>("list", name, container, value);
+    auto* const list = index < 1 ? nullptr : listToWrite(findListProperty, "list", name, container, value);
     if (!list)
         return false;
     auto const size = static_cast<std::size_t>(index);
@@ -185,11 +199,11 @@ bool setListItemByIndexFromLua(DtString const& name, int index, luabind::object 
 bool setMapItemFromLua(DtString const& name, luabind::object const& key, luabind::object const& value,
                        DtRwProperties* container)
 {
-    auto* const map = listToWrite<DtRwPropertiesMap>("map", name, container, value);
+    auto* const map = listToWrite(findMapProperty, "map", name, container, value);
     return map && setFoundItem(*map, findMapItem(map, key), value, [&]() -> DtReaderWriter* {
                if (DtString const itemName = mapKeyFromLua(map, key); !itemName.empty())
                    return map->clonePrototype(itemName);
-               refuse("Could not set property map ", name, " from Lua: key does not fit the map's keys.");
+               refuse("Could not set property map ", name, " from Lua: key is empty or not of the map's kind.");
                return nullptr;
            });
 }

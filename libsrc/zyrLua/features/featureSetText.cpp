@@ -40,7 +40,8 @@ DtString writeTerms(Terms const& terms)
     for (auto const& [key, value] : terms) {
         bool const isPlain =
             (key + value).find_first_of(";=") == std::string::npos && !(previousKey && *previousKey == key);
-        fields.push_back(isPlain ? key + "=" + value : escaped(key) + ":" + escaped(value));
+        fields.push_back(isPlain ? std::string(key).append("=").append(value)
+                                 : escaped(key).append(":").append(escaped(value)));
         previousKey = &key;
     }
     return DtJoin(fields, ";");

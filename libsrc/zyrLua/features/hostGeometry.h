@@ -22,6 +22,7 @@ inline Dorvane::DtFeatureGeometry converted(Dorvane::DtFeatureGeometry geometry,
 inline std::vector<Dorvane::DtPoint> geocentricPoints(std::vector<DtLocation3D> const& locations)
 {
     std::vector<Dorvane::DtPoint> points;
+    points.reserve(locations.size());
     for (DtLocation3D const& location : locations)
         points.push_back(location.getGeocentric());
     return points;
@@ -31,6 +32,7 @@ inline std::vector<DtLocation3D> locationsOf(std::vector<Dorvane::DtPoint> const
                                              Dorvane::DtProj const& projection)
 {
     std::vector<DtLocation3D> locations;
+    locations.reserve(points.size());
     for (Dorvane::DtPoint const& point : points)
         locations.emplace_back(projection.toGeodetic(point));
     return locations;

@@ -45,6 +45,10 @@ lua_State* DtLuaScriptResourceManager::createLuaState(std::vector<std::string> c
         if (!state)
             throw std::bad_alloc();
         luaL_openlibs(state.get());
+        // An undocumented way to a __gc, which would run a script's code, and raise its errors, at any allocation of
+        // ours: in the middle of a conversion, or where no protected call is there to catch them.
+        lua_pushnil(state.get());
+        lua_setglobal(state.get(), "newproxy");
         initializeZYRLuaExtensions(state.get(), scriptPaths, scriptKind);
         return state.release();
     } catch (...) {

@@ -32,6 +32,25 @@ void copyEntries(luabind::object const& keysOf, luabind::object const& from, lua
         setField(to, key, getField(from, key));
 }
 
+bool readInto(lua_State* state, DtReaderWriter const& saved)
+{
+    DtLuaObjectSerializer* const serializer = DtLuaObjectSerializer::instance();
+    auto const* const parameter = dynamic_cast<DtRwString const*>(&saved);
+    return serializer && parameter && serializer->loadLuaScriptGlobals(state, parameter->value());
+}
+
+/// A deserializer, an extension or a script's __newindex may throw, and a restore must not.
+template <class Step>
+bool succeeds(Step step)
+{
+    try {
+        return step();
+    } catch (std::exception const& error) {
+        DtWarn << error.what() << '\n';
+        return false;
+    }
+}
+
 } // namespace
 
 void DtLuaScriptInterfaceImpl::initializeCheckpointStateTable(lua_State* state)
@@ -86,31 +105,24 @@ bool DtLuaScriptInterfaceImpl::loadState(DtReaderWriter const* saved)
 
 bool DtLuaScriptInterfaceImpl::restoreVariables(DtReaderWriter const& saved)
 {
-    DtLuaObjectSerializer* const serializer = DtLuaObjectSerializer::instance();
+    auto const read = [&] { return succeeds([&] { return readInto(state_, saved); }); };
     auto const* const parameter = dynamic_cast<DtRwString const*>(&saved);
-    if (!serializer || !parameter)
-        return false;
-    auto const read = [&] { return serializer->loadLuaScriptGlobals(state_, parameter->value()); };
 
-    try {
-        if (!isInCheckpointMode()) {
-            bool const wasRead = read();
-            initializeZYRLuaExtensions(state_);
-            return wasRead;
-        }
-        if (holdsCheckpointEntries(parameter->value()))
-            return read();
+    if (!isInCheckpointMode()) {
+        bool const wasRead = read();
+        return succeeds([this] { return initializeZYRLuaExtensions(state_); }) && wasRead;
+    }
+    if (!parameter || holdsCheckpointEntries(parameter->value()))
+        return read();
 
-        // The text may be from before the script took to checkpoint mode, when these variables were globals.
+    // The text may be from before the script took to checkpoint mode, when these variables were globals.
+    return succeeds([&] {
         putObjectsFromTableIntoGlobalTable(state_, *checkpointTable_);
         if (!read())
             return false;
         putObjectsFromGlobalTableIntoTable(state_, *checkpointTable_);
         return true;
-    } catch (std::exception const& error) {
-        DtWarn << error.what() << '\n';
-        return false;
-    }
+    });
 }
 
 void DtLuaScriptInterfaceImpl::putObjectsFromTableIntoGlobalTable(lua_State* state, luabind::object& table)

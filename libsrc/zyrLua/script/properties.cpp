@@ -194,7 +194,7 @@ luabind::object DtLuaScriptInterfaceImpl::luaGetParamPropertyFromType(std::strin
     if (!state_)
         return {};
     auto const* const parameters =
-        simManager().parameterDatabase().find(DtObjectType::forEntityType(DtEntityType(entityType)));
+        simManager().parameterDatabase().find(DtObjectType::forEntityType(DtEntityType(std::move(entityType))));
     if (!parameters)
         return luabind::newtable(state_);
     return zyrLua::read(zyrLua::namedPropertyToLua, state_, &parameters->parameterProperties, name);

@@ -35,6 +35,9 @@ void command(DtSimManager& simManager, DtScriptZyrObject const& event, Message::
 
 } // namespace
 
+// Derived interfaces override these with the handle by value, and a copy costs a reference count.
+// NOLINTBEGIN(performance-unnecessary-value-param)
+
 void DtLuaScriptInterfaceImpl::luaPlayScenarioEvent(DtScriptZyrObject event)
 {
     if (isEvent(*this, event, cannotPlay))
@@ -67,3 +70,5 @@ bool DtLuaScriptInterfaceImpl::luaIsScenarioEventEnabled(DtScriptZyrObject event
 {
     return isEvent(*this, event, cannotTell) && simManager().scenarioEvents().isEnabled(event.reference().uuid());
 }
+
+// NOLINTEND(performance-unnecessary-value-param)

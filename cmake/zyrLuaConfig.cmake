@@ -1,0 +1,8 @@
+# zyrLua::zyrLua   the library, with the host layer (zyrLua::host) and luabind (zyrLua::luabind)
+# zyrLua::embed    the same, and what a host needs to adopt it
+include(CMakeFindDependencyMacro)
+find_dependency(Threads)
+find_dependency(Boost 1.74 CONFIG)
+find_dependency(Eigen3 3.4 CONFIG)
+
+include(${CMAKE_CURRENT_LIST_DIR}/zyrLuaTargets.cmake)
