@@ -157,7 +157,7 @@ DtScriptZyrObject DtScriptOwnshipObject::simObjectByEmbeddedEntityName(std::stri
 
 std::string DtScriptOwnshipObject::embeddedEntityStatus(std::string const& name) const
 {
-    DtScriptZyrObject const entity = simObjectByEmbeddedEntityName(std::move(name));
+    DtScriptZyrObject const entity = simObjectByEmbeddedEntityName(name);
     if (entity.isDeleted() || entity.isDestroyed())
         return "destroyed";
     if (!entity.isValid())

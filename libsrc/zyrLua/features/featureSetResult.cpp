@@ -18,7 +18,8 @@ struct AttributeValueConverter {
     luabind::object operator()(std::string const& text) const
     {
         // "Nan" and "Infinity" are names.
-        auto const number = DtString(text).toDouble();
+        bool const hasPlus = text.starts_with('+') && !text.starts_with("+-");
+        auto const number = DtString(text.substr(hasPlus ? 1 : 0)).toDouble();
         return number && std::isfinite(*number) ? (*this)(*number) : luabind::object(state, text);
     }
 

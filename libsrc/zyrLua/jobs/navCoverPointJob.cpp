@@ -15,11 +15,10 @@ constexpr double searchSpacing = 2;
 
 } // namespace
 
-boost::shared_ptr<DtLuaNavCoverPointJob> DtLuaNavCoverPointJob::Make(DtSimManager* simManager, DtString parameterName,
-                                                                     DtLocation3D position, DtLocation3D threat,
-                                                                     double minDistanceFromThreat,
-                                                                     double minDistanceBetweenPoints, double range,
-                                                                     unsigned count)
+boost::shared_ptr<DtLuaNavCoverPointJob>
+DtLuaNavCoverPointJob::Make(DtSimManager* simManager, DtString parameterName, DtLocation3D const& position,
+                            DtLocation3D const& threat, double minDistanceFromThreat, double minDistanceBetweenPoints,
+                            double range, unsigned count)
 {
     return launch(new DtLuaNavCoverPointJob(simManager, std::move(parameterName), position, threat,
                                             minDistanceFromThreat, minDistanceBetweenPoints, range, count));
@@ -30,9 +29,10 @@ DtAsciiSerializable* DtLuaNavCoverPointJob::creator()
     return new DtLuaNavCoverPointJob;
 }
 
-DtLuaNavCoverPointJob::DtLuaNavCoverPointJob(DtSimManager* simManager, DtString parameterName, DtLocation3D position,
-                                             DtLocation3D threat, double minDistanceFromThreat,
-                                             double minDistanceBetweenPoints, double range, unsigned count)
+DtLuaNavCoverPointJob::DtLuaNavCoverPointJob(DtSimManager* simManager, DtString parameterName,
+                                             DtLocation3D const& position, DtLocation3D const& threat,
+                                             double minDistanceFromThreat, double minDistanceBetweenPoints,
+                                             double range, unsigned count)
     : DtLuaNavJobWith(simManager, std::move(parameterName), position)
 {
     own_ = {minDistanceFromThreat, minDistanceBetweenPoints, range, threat, count};

@@ -4,7 +4,7 @@
 #include "runtime/value.h"
 
 boost::shared_ptr<DtLuaNavFindPathJob> DtLuaNavFindPathJob::Make(DtSimManager* simManager, DtString parameterName,
-                                                                 DtLocation3D start, DtLocation3D goal,
+                                                                 DtLocation3D const& start, DtLocation3D const& goal,
                                                                  bool preferRoads, DtLocation3D const& via,
                                                                  double viaDistance)
 {
@@ -17,8 +17,8 @@ DtAsciiSerializable* DtLuaNavFindPathJob::creator()
     return new DtLuaNavFindPathJob;
 }
 
-DtLuaNavFindPathJob::DtLuaNavFindPathJob(DtSimManager* simManager, DtString parameterName, DtLocation3D start,
-                                         DtLocation3D goal, bool preferRoads, DtLocation3D const& via,
+DtLuaNavFindPathJob::DtLuaNavFindPathJob(DtSimManager* simManager, DtString parameterName, DtLocation3D const& start,
+                                         DtLocation3D const& goal, bool preferRoads, DtLocation3D const& via,
                                          double viaDistance)
     : DtLuaNavJobWith(simManager, std::move(parameterName), start)
 {

@@ -11,7 +11,8 @@ constexpr double searchRange = 200;
 
 boost::shared_ptr<DtLuaNavPointOfInterestJob> DtLuaNavPointOfInterestJob::Make(DtSimManager* simManager,
                                                                                DtString parameterName,
-                                                                               DtLocation3D position, DtUUID, int count)
+                                                                               DtLocation3D const& position,
+                                                                               DtUUID const&, int count)
 {
     return launch(new DtLuaNavPointOfInterestJob(simManager, std::move(parameterName), position, count));
 }
@@ -22,7 +23,7 @@ DtAsciiSerializable* DtLuaNavPointOfInterestJob::creator()
 }
 
 DtLuaNavPointOfInterestJob::DtLuaNavPointOfInterestJob(DtSimManager* simManager, DtString parameterName,
-                                                       DtLocation3D position, int count)
+                                                       DtLocation3D const& position, int count)
     : DtLuaNavJobWith(simManager, std::move(parameterName), position)
 {
     own_.count = count;

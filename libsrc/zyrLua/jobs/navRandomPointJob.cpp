@@ -15,10 +15,9 @@ boost::shared_ptr<DtLuaNavRandomPointJob> DtLuaNavRandomPointJob::Make(
     bool groundClamp, std::list<DtLocation3D> leftOfLine, DtZyrObject* parent)
 {
     return launch(new DtLuaNavRandomPointJob(
-        simManager, std::move(parameterName), startPoint, accessPoint, std::move(boundary),
-        {count, minDistanceFromAccessPoint, maxDistanceFromAccessPoint, minDistanceBetweenPoints, std::move(placement),
-         strict, tightlyPack, needLineOfSight, groundClamp, std::move(leftOfLine),
-         parent ? parent->uuid() : DtUUID()}));
+        simManager, std::move(parameterName), std::move(startPoint), minDistanceFromAccessPoint,
+        maxDistanceFromAccessPoint, std::move(accessPoint), std::move(boundary), count, minDistanceBetweenPoints,
+        std::move(placement), strict, tightlyPack, needLineOfSight, groundClamp, std::move(leftOfLine), parent));
 }
 
 DtAsciiSerializable* DtLuaNavRandomPointJob::creator()
@@ -27,11 +26,26 @@ DtAsciiSerializable* DtLuaNavRandomPointJob::creator()
 }
 
 DtLuaNavRandomPointJob::DtLuaNavRandomPointJob(DtSimManager* simManager, DtString parameterName,
-                                               DtLocation3D startPoint, DtLocation3D accessPoint,
-                                               std::list<DtLocation3D> boundary, DtLuaRandomPointFields own)
-    : DtLuaNavJobWith(simManager, std::move(parameterName), startPoint, accessPoint, std::move(boundary))
+                                               DtLocation3D startPoint, double minDistanceFromAccessPoint,
+                                               double maxDistanceFromAccessPoint, DtLocation3D accessPoint,
+                                               std::list<DtLocation3D> boundary, int count,
+                                               double minDistanceBetweenPoints, DtString placement, bool strict,
+                                               bool tightlyPack, bool needLineOfSight, bool groundClamp,
+                                               std::list<DtLocation3D> leftOfLine, DtZyrObject* parent)
+    : DtLuaNavJobWith(simManager, std::move(parameterName), std::move(startPoint), std::move(accessPoint),
+                      std::move(boundary))
 {
-    own_ = std::move(own);
+    own_ = {count,
+            minDistanceFromAccessPoint,
+            maxDistanceFromAccessPoint,
+            minDistanceBetweenPoints,
+            std::move(placement),
+            strict,
+            tightlyPack,
+            needLineOfSight,
+            groundClamp,
+            std::move(leftOfLine),
+            parent ? parent->uuid() : DtUUID()};
 }
 
 void DtLuaNavRandomPointJob::start()

@@ -69,7 +69,7 @@ private:
         std::lock_guard const lock(job->mutex_);
         // A job that has been restored meanwhile is no longer this task's.
         if (job->task_ && job->task_ == getEntry())
-            job->taskComplete();
+            job->ensureResult();
     }
 
     boost::weak_ptr<DtLuaPathJob> job_;
@@ -100,7 +100,7 @@ void DtLuaPathJob::start()
 {
     std::lock_guard const lock(mutex_);
     if (!simManager())
-        return taskComplete();
+        return ensureResult();
     if (task_) {
         DtWarn << "Warning: Attempt to doubt start lua path job\n";
         return;
@@ -142,6 +142,12 @@ DtLuaPathJob::Path DtLuaPathJob::plan(Request const& request, DtTerrainInterface
 }
 
 void DtLuaPathJob::taskComplete()
+{
+    std::lock_guard const lock(mutex_);
+    ensureResult();
+}
+
+void DtLuaPathJob::ensureResult()
 {
     if (result_)
         return;
@@ -203,7 +209,7 @@ bool DtLuaPathJob::deserialize(DtString const& text)
 bool DtLuaPathJob::read(DtString const& text)
 {
     JobText const fields(text);
-    if (fields.size() > inputCountField && fields[inputCountField] != inputCount)
+    if (fields.size() > inputCountField && fields[inputCountField].toUInt() != DtString(inputCount).toUInt())
         return refuseText(typeName, "input points, expected 2 got " + fields[inputCountField]);
     if (!fields.hasFields(leadingFields, typeName))
         return false;

@@ -43,7 +43,7 @@ template <class Value>
 std::optional<Value> getNamedArgument(luabind::object const& options, std::string const& key, std::string& error)
 {
     luabind::object const value = getField(options, key);
-    auto const converted = convert<Value>(value);
+    auto converted = convert<Value>(value);
     if (!converted)
         error = (isNil(value) ? "Missing argument '" : "Could not convert argument '") + key + "'\n";
     return converted;

@@ -27,7 +27,7 @@ public:
     static constexpr char const* typeName = zyrLua::className::coverPointJob;
 
     static boost::shared_ptr<DtLuaNavCoverPointJob> Make(DtSimManager* simManager, DtString parameterName,
-                                                         DtLocation3D position, DtLocation3D threat,
+                                                         DtLocation3D const& position, DtLocation3D const& threat,
                                                          double minDistanceFromThreat, double minDistanceBetweenPoints,
                                                          double range, unsigned count);
     static DtAsciiSerializable* creator();
@@ -36,8 +36,9 @@ public:
 
 protected:
     DtLuaNavCoverPointJob() = default;
-    DtLuaNavCoverPointJob(DtSimManager* simManager, DtString parameterName, DtLocation3D position, DtLocation3D threat,
-                          double minDistanceFromThreat, double minDistanceBetweenPoints, double range, unsigned count);
+    DtLuaNavCoverPointJob(DtSimManager* simManager, DtString parameterName, DtLocation3D const& position,
+                          DtLocation3D const& threat, double minDistanceFromThreat, double minDistanceBetweenPoints,
+                          double range, unsigned count);
 
 private:
     void takeAnswer() override;

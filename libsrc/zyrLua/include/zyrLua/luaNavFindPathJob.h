@@ -24,16 +24,16 @@ public:
 
     /// The via location counts only with a distance above zero.
     static boost::shared_ptr<DtLuaNavFindPathJob> Make(DtSimManager* simManager, DtString parameterName,
-                                                       DtLocation3D start, DtLocation3D goal, bool preferRoads,
-                                                       DtLocation3D const& via, double viaDistance);
+                                                       DtLocation3D const& start, DtLocation3D const& goal,
+                                                       bool preferRoads, DtLocation3D const& via, double viaDistance);
     static DtAsciiSerializable* creator();
 
     void start() override;
 
 protected:
     DtLuaNavFindPathJob() = default;
-    DtLuaNavFindPathJob(DtSimManager* simManager, DtString parameterName, DtLocation3D start, DtLocation3D goal,
-                        bool preferRoads, DtLocation3D const& via, double viaDistance);
+    DtLuaNavFindPathJob(DtSimManager* simManager, DtString parameterName, DtLocation3D const& start,
+                        DtLocation3D const& goal, bool preferRoads, DtLocation3D const& via, double viaDistance);
 
 private:
     void takeAnswer() override;

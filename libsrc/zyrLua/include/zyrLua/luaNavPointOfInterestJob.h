@@ -19,14 +19,16 @@ public:
 
     /// The result is the last of the nearest `count`.
     static boost::shared_ptr<DtLuaNavPointOfInterestJob> Make(DtSimManager* simManager, DtString parameterName,
-                                                              DtLocation3D position, DtUUID seeker, int count);
+                                                              DtLocation3D const& position, DtUUID const& seeker,
+                                                              int count);
     static DtAsciiSerializable* creator();
 
     void start() override;
 
 protected:
     DtLuaNavPointOfInterestJob() = default;
-    DtLuaNavPointOfInterestJob(DtSimManager* simManager, DtString parameterName, DtLocation3D position, int count);
+    DtLuaNavPointOfInterestJob(DtSimManager* simManager, DtString parameterName, DtLocation3D const& position,
+                               int count);
 
 private:
     void takeAnswer() override;

@@ -52,7 +52,11 @@ public:
 protected:
     DtLuaNavRandomPointJob() = default;
     DtLuaNavRandomPointJob(DtSimManager* simManager, DtString parameterName, DtLocation3D startPoint,
-                           DtLocation3D accessPoint, std::list<DtLocation3D> boundary, DtLuaRandomPointFields own);
+                           double minDistanceFromAccessPoint, double maxDistanceFromAccessPoint,
+                           DtLocation3D accessPoint, std::list<DtLocation3D> boundary, int count,
+                           double minDistanceBetweenPoints, DtString placement, bool strict, bool tightlyPack,
+                           bool needLineOfSight, bool groundClamp, std::list<DtLocation3D> leftOfLine,
+                           DtZyrObject* parent);
 
 private:
     void takeAnswer() override;

@@ -44,7 +44,7 @@ protected:
     void start();
     /// On a worker.
     void run(DtAlgorithmManager const& manager);
-    /// Sees to it that there is a result, however the task ended. The caller holds the lock.
+    /// Sees to it that there is a result, however the task ended.
     void taskComplete();
 
 private:
@@ -59,6 +59,8 @@ private:
         double buffer = 0;
     };
 
+    /// As taskComplete(), for a caller that holds the lock.
+    void ensureResult();
     static Path plan(Request const& request, DtTerrainInterface& terrain, DtAlgorithmManager const& manager);
     bool read(DtString const& text);
 
