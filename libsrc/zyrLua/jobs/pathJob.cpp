@@ -6,6 +6,7 @@
 #include "host/terrain/terrainInterface.h"
 #include "host/util/log.h"
 #include "jobs/jobText.h"
+#include "runtime/internal.h"
 #include "runtime/value.h"
 
 using namespace Dorvane;
@@ -19,7 +20,7 @@ constexpr char unfinished[] = "-1";
 
 } // namespace
 
-class DtLuaPathJob::PathTask : public DtAsyncManagedJob, public DtAlgorithmManager {
+class ZYRLUA_INTERNAL DtLuaPathJob::PathTask : public DtAsyncManagedJob, public DtAlgorithmManager {
 public:
     explicit PathTask(boost::shared_ptr<DtLuaPathJob> const& job) : job_(job) {}
     ~PathTask() override { completeJob(); }

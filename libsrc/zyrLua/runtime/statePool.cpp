@@ -6,10 +6,23 @@
 
 #include <lua.hpp>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 constexpr unsigned refillSize = 100;
 constexpr unsigned refillThreads = 4;
+
+/// glibc keeps a closed state's memory for the thread that built it, and each refill may fall to other workers. Left
+/// alone, the process grows until every worker holds a batch's worth.
+void returnFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 /// Builds the state of one pool entry. Several run side by side, each on an entry of its own.
 class DtCreateLuaState : public DtZyrCallbackQueue::CallbackInterface {
@@ -80,8 +93,10 @@ lua_State* DtLuaScriptResourceManager::getLuaState(int scriptKind)
     if (scriptKind == DtScriptKind::background || scriptKind == DtScriptKind::set)
         return createLuaState(scriptPaths(), scriptKind);
 
-    if (pool_.empty())
+    if (pool_.empty()) {
+        returnFreedMemory();
         createLuaStates(refillSize);
+    }
     if (pool_.empty())
         return nullptr;
     zyrLua::StatePtr state = std::move(pool_.front());

@@ -3,13 +3,14 @@
 #include "host/sim/objectManager.h"
 #include "host/sim/simManager.h"
 #include "runtime/call.h"
+#include "runtime/internal.h"
 #include "zyrLua/luaFunctions.h"
 
 #include <boost/make_shared.hpp>
 
 using namespace zyrLua;
 
-class DtLuaScriptInterfaceImpl::DtLuaScriptFunctionReference : public DtScriptFunctionReference {
+class ZYRLUA_INTERNAL DtLuaScriptInterfaceImpl::DtLuaScriptFunctionReference : public DtScriptFunctionReference {
 public:
     explicit DtLuaScriptFunctionReference(std::string name) : name_(std::move(name)) {}
 
