@@ -31,7 +31,7 @@ public:
         return parameter ? parameter->value() : T();
     }
 
-    /// Presets an option. It counts as specified, and a value in the table replaces it.
+    /// Presets an option. It then counts as given, and a value in the table replaces it.
     template <class T>
     void setParameterValue(std::string const& name, T const& value)
     {
