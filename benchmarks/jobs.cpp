@@ -1,7 +1,7 @@
 // Path planning: what a poll costs while the workers are busy, and what the workers gain.
 #include "support.h"
 
-#include "host/sim/terrainService.h"
+#include "host/sim/services/terrainService.h"
 #include "host/terrain/terrainInterface.h"
 
 namespace {

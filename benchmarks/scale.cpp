@@ -1,7 +1,7 @@
 // Thousands of scripts at once, and thousands in turn.
 #include "support.h"
 
-#include "host/sim/scriptedTaskManager.h"
+#include "host/sim/scripting/scriptedTaskManager.h"
 
 #include <fstream>
 #include <malloc.h>

@@ -1,8 +1,8 @@
 #include "support.h"
 
-#include "host/sim/runningScript.h"
-#include "host/sim/scriptedTaskManager.h"
-#include "host/sim/taskController.h"
+#include "host/sim/scripting/scriptedTaskManager.h"
+#include "host/sim/tasks/runningScript.h"
+#include "host/sim/tasks/taskController.h"
 
 BenchScript::BenchScript(std::string const& text)
 {

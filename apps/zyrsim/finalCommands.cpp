@@ -1,7 +1,7 @@
 #include "finalCommands.h"
 
-#include "host/sim/scriptInterface.h"
-#include "host/sim/scriptedTaskManager.h"
+#include "host/sim/scripting/scriptInterface.h"
+#include "host/sim/scripting/scriptedTaskManager.h"
 #include "host/util/console.h"
 
 #include <iostream>

@@ -3,9 +3,9 @@
 #include "options.h"
 
 #include "embed/builtInWorld.h"
-#include "host/sim/runningScript.h"
-#include "host/sim/scriptedTaskManager.h"
-#include "host/sim/taskController.h"
+#include "host/sim/scripting/scriptedTaskManager.h"
+#include "host/sim/tasks/runningScript.h"
+#include "host/sim/tasks/taskController.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,6 +1,6 @@
 // A host that gives every script a function of its own, and runs a script that calls it.
 #include <embed/builtInWorld.h>
-#include <host/sim/taskController.h>
+#include <host/sim/tasks/taskController.h>
 #include <zyrLua/luaScriptInterfaceExtension.h>
 #include <zyrLua/luaScriptInterfaceImpl.h>
 

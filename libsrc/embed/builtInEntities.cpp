@@ -1,9 +1,9 @@
 #include "embed/builtInEntities.h"
 
 #include "embed/builtInWorld.h"
-#include "host/sim/contacts.h"
-#include "host/sim/objectParameters.h"
-#include "host/sim/objectStatus.h"
+#include "host/sim/objects/contacts.h"
+#include "host/sim/objects/objectParameters.h"
+#include "host/sim/objects/objectStatus.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "embed/builtInTerrain.h"
 #include "embed/builtInWorld.h"
 #include "host/nav/navData.h"
-#include "host/sim/embarkationService.h"
-#include "host/sim/navInterface.h"
-#include "host/sim/objectManager.h"
+#include "host/sim/objects/objectManager.h"
+#include "host/sim/services/embarkationService.h"
+#include "host/sim/services/navInterface.h"
 
 #include <numbers>
 

@@ -2,11 +2,11 @@
 
 #include "embed/builtInWorld.h"
 #include "host/messages/scriptedContents.h"
-#include "host/sim/handlers.h"
-#include "host/sim/objectManager.h"
-#include "host/sim/objectParameters.h"
-#include "host/sim/scenarioEvents.h"
-#include "host/sim/weather.h"
+#include "host/sim/objects/objectManager.h"
+#include "host/sim/objects/objectParameters.h"
+#include "host/sim/services/scenarioEvents.h"
+#include "host/sim/services/weather.h"
+#include "host/sim/tasks/handlers.h"
 
 #include <numbers>
 

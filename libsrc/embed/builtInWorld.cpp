@@ -4,9 +4,9 @@
 #include "embed/builtInNavigation.h"
 #include "embed/builtInSetting.h"
 #include "embed/builtInTerrain.h"
-#include "host/sim/objectManager.h"
-#include "host/sim/scriptedTaskManager.h"
-#include "host/sim/taskController.h"
+#include "host/sim/objects/objectManager.h"
+#include "host/sim/scripting/scriptedTaskManager.h"
+#include "host/sim/tasks/taskController.h"
 
 namespace {
 

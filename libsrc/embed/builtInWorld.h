@@ -4,8 +4,8 @@
 #include "embed/luaEmbedding.h"
 #include "host/geo/coordinateConverter.h"
 #include "host/messages/contents.h"
-#include "host/sim/object.h"
-#include "host/sim/scriptDefinition.h"
+#include "host/sim/objects/object.h"
+#include "host/sim/scripting/scriptDefinition.h"
 #include "host/sim/simManager.h"
 
 class DtBuiltInWorld {

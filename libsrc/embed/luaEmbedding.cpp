@@ -1,7 +1,7 @@
 #include "embed/luaEmbedding.h"
 
 #include "embed/serializers.h"
-#include "host/sim/scriptedTaskManager.h"
+#include "host/sim/scripting/scriptedTaskManager.h"
 #include "host/sim/simManager.h"
 #include "zyrLua/luaObjectSerializer.h"
 #include "zyrLua/luaScriptInterfaceImpl.h"

@@ -1,9 +1,9 @@
 #include "embed/serializers.h"
 
-#include "host/sim/scriptAnimationModel.h"
-#include "host/sim/scriptComponentSystem.h"
-#include "host/sim/scriptOwnship.h"
-#include "host/sim/translatableStream.h"
+#include "host/sim/scripting/scriptAnimationModel.h"
+#include "host/sim/scripting/scriptComponentSystem.h"
+#include "host/sim/scripting/scriptOwnship.h"
+#include "host/sim/scripting/translatableStream.h"
 #include "zyrLua/luaClassNames.h"
 #include "zyrLua/luaEmbarkationSlotQueryJob.h"
 #include "zyrLua/luaEmbarkationSlotReservationJob.h"

@@ -1,9 +1,9 @@
 #include "support/geometryTest.h"
 
-#include "host/sim/equipment.h"
-#include "host/sim/objectManager.h"
-#include "host/sim/objectStatus.h"
-#include "host/sim/scriptOwnship.h"
+#include "host/sim/objects/equipment.h"
+#include "host/sim/objects/objectManager.h"
+#include "host/sim/objects/objectStatus.h"
+#include "host/sim/scripting/scriptOwnship.h"
 
 #include <numbers>
 

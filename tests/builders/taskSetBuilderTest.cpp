@@ -3,9 +3,9 @@
 #include "host/messages/builtInContents.h"
 #include "host/model/enumerations.h"
 #include "host/model/factory.h"
-#include "host/sim/animationModel.h"
-#include "host/sim/messageInterface.h"
-#include "host/sim/scriptedTaskManager.h"
+#include "host/sim/objects/animationModel.h"
+#include "host/sim/scripting/scriptedTaskManager.h"
+#include "host/sim/tasks/messageInterface.h"
 #include "zyrLua/luaTaskSetBuilder.h"
 
 #include <numbers>

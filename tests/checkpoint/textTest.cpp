@@ -1,6 +1,6 @@
 #include "support/scriptTest.h"
 
-#include "host/sim/scriptObject.h"
+#include "host/sim/scripting/scriptObject.h"
 #include "zyrLua/luaObjectSerializer.h"
 
 using namespace std::string_literals;

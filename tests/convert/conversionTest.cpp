@@ -2,8 +2,8 @@
 #include "support/scriptTest.h"
 
 #include "host/model/properties.h"
-#include "host/sim/equipment.h"
-#include "host/sim/messageInterface.h"
+#include "host/sim/objects/equipment.h"
+#include "host/sim/tasks/messageInterface.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The fixture of the feature tests: a script with a few functions for laying out geometry round the centre.
 #pragma once
 
-#include "host/sim/terrainService.h"
+#include "host/sim/services/terrainService.h"
 #include "host/terrain/terrainInterface.h"
 #include "support/scriptTest.h"
 

@@ -1,7 +1,7 @@
 // Reads any bytes as a checkpoint, in the built-in world so that every class's deserializer is within reach. Whatever
 // was read must leave the stack alone, must be fit to save, and must read back from that.
 #include "embed/builtInWorld.h"
-#include "host/sim/scriptedTaskManager.h"
+#include "host/sim/scripting/scriptedTaskManager.h"
 #include "zyrLua/luaObjectSerializer.h"
 #include "zyrLua/luaScriptResourceManager.h"
 

@@ -1,6 +1,6 @@
 #include "jobs/jobTest.h"
 
-#include "host/sim/attachment.h"
+#include "host/sim/objects/attachment.h"
 #include "zyrLua/luaEmbarkationSlotQueryJob.h"
 
 #include <thread>

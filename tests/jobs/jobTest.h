@@ -1,8 +1,8 @@
 // The fixture of the job tests. Its script has a few helpers, also after a checkpoint.
 #pragma once
 
-#include "host/sim/objectManager.h"
-#include "host/sim/terrainService.h"
+#include "host/sim/objects/objectManager.h"
+#include "host/sim/services/terrainService.h"
 #include "host/terrain/terrainInterface.h"
 #include "support/scriptTest.h"
 #include "zyrLua/luaAsyncJob.h"

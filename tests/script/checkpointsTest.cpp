@@ -1,8 +1,8 @@
 #include "support/scriptTest.h"
 
-#include "host/sim/runningScript.h"
-#include "host/sim/scriptServices.h"
-#include "host/sim/taskController.h"
+#include "host/sim/scripting/scriptServices.h"
+#include "host/sim/tasks/runningScript.h"
+#include "host/sim/tasks/taskController.h"
 #include "zyrLua/luaObjectSerializer.h"
 #include "zyrLua/luaScriptInterfaceExtension.h"
 

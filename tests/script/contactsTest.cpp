@@ -1,7 +1,7 @@
 #include "support/scriptTest.h"
 
-#include "host/sim/contacts.h"
-#include "host/sim/objectManager.h"
+#include "host/sim/objects/contacts.h"
+#include "host/sim/objects/objectManager.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "support/scriptTest.h"
 
-#include "host/sim/objectManager.h"
-#include "host/sim/terrainService.h"
+#include "host/sim/objects/objectManager.h"
+#include "host/sim/services/terrainService.h"
 
 class Creation : public ScriptTest {
 protected:

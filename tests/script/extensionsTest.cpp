@@ -1,6 +1,6 @@
 #include "support/scriptTest.h"
 
-#include "host/sim/scriptedTaskManager.h"
+#include "host/sim/scripting/scriptedTaskManager.h"
 #include "zyrLua/luaScriptInterfaceExtension.h"
 
 namespace {

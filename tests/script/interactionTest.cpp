@@ -1,8 +1,8 @@
 #include "support/scriptTest.h"
 
 #include "host/messages/scenarioMessages.h"
-#include "host/sim/scenarioEvents.h"
-#include "host/sim/scriptServices.h"
+#include "host/sim/scripting/scriptServices.h"
+#include "host/sim/services/scenarioEvents.h"
 
 class ScenarioEvents : public ScriptTest {
 protected:

@@ -1,8 +1,8 @@
 #include "support/scriptTest.h"
 
-#include "host/sim/objectManager.h"
-#include "host/sim/scriptedTaskManager.h"
-#include "host/sim/taskController.h"
+#include "host/sim/objects/objectManager.h"
+#include "host/sim/scripting/scriptedTaskManager.h"
+#include "host/sim/tasks/taskController.h"
 
 namespace {
 

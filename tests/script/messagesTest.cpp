@@ -1,8 +1,8 @@
 #include "support/scriptTest.h"
 
 #include "host/messages/builtInContents.h"
-#include "host/sim/messageInterface.h"
-#include "host/sim/scriptedTaskManager.h"
+#include "host/sim/scripting/scriptedTaskManager.h"
+#include "host/sim/tasks/messageInterface.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "support/scriptTest.h"
 
-#include "host/sim/objectManager.h"
-#include "host/sim/objectParameters.h"
+#include "host/sim/objects/objectManager.h"
+#include "host/sim/objects/objectParameters.h"
 
 namespace {
 

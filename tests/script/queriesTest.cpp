@@ -1,6 +1,6 @@
 #include "support/scriptTest.h"
 
-#include "host/sim/objectManager.h"
+#include "host/sim/objects/objectManager.h"
 
 #include <random>
 

@@ -1,10 +1,10 @@
 #include "support/scriptTest.h"
 
-#include "host/sim/equipment.h"
-#include "host/sim/messageInterface.h"
-#include "host/sim/objectManager.h"
-#include "host/sim/scriptedTaskManager.h"
-#include "host/sim/taskController.h"
+#include "host/sim/objects/equipment.h"
+#include "host/sim/objects/objectManager.h"
+#include "host/sim/scripting/scriptedTaskManager.h"
+#include "host/sim/tasks/messageInterface.h"
+#include "host/sim/tasks/taskController.h"
 
 #include <numbers>
 

@@ -1,7 +1,7 @@
 #include "support/scriptTest.h"
 
-#include "host/sim/environment.h"
-#include "host/sim/objectManager.h"
+#include "host/sim/objects/objectManager.h"
+#include "host/sim/services/environment.h"
 
 class Weather : public ScriptTest {
 protected:

@@ -1,9 +1,9 @@
 #include "support/scriptTest.h"
 
-#include "host/sim/objectManager.h"
-#include "host/sim/runningScript.h"
-#include "host/sim/scriptedTaskManager.h"
-#include "host/sim/taskController.h"
+#include "host/sim/objects/objectManager.h"
+#include "host/sim/scripting/scriptedTaskManager.h"
+#include "host/sim/tasks/runningScript.h"
+#include "host/sim/tasks/taskController.h"
 
 #include <fstream>
 

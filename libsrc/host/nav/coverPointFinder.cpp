@@ -1,6 +1,6 @@
 #include "host/nav/coverPointFinder.h"
 
-#include "host/sim/terrainService.h"
+#include "host/sim/services/terrainService.h"
 
 #include <algorithm>
 

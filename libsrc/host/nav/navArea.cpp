@@ -1,7 +1,7 @@
 #include "host/nav/navArea.h"
 
 #include "host/nav/navGround.h"
-#include "host/sim/object.h"
+#include "host/sim/objects/object.h"
 
 DtNavArea::DtNavArea(DtNavAreaDescription const& description, DtTerrainService& terrain)
     : description_(description), terrain_(terrain)

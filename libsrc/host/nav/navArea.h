@@ -6,7 +6,7 @@
 
 #include "host/nav/navAreaDescription.h"
 #include "host/nav/navAreaQuery.h"
-#include "host/sim/objectReference.h"
+#include "host/sim/objects/objectReference.h"
 
 #include <boost/shared_ptr.hpp>
 #include <boost/weak_ptr.hpp>

@@ -1,6 +1,6 @@
 #include "host/nav/navData.h"
 
-#include "host/sim/object.h"
+#include "host/sim/objects/object.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "host/nav/navArea.h"
-#include "host/sim/navAreaManager.h"
+#include "host/sim/services/navAreaManager.h"
 
 #include <list>
 

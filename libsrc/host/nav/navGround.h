@@ -3,7 +3,7 @@
 #pragma once
 
 #include "host/nav/navAreaDescription.h"
-#include "host/sim/terrainService.h"
+#include "host/sim/services/terrainService.h"
 #include "host/terrain/obstacleMap.h"
 
 class DtNavGround {

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "host/messages/simMessage.h"
-#include "host/sim/forceTable.h"
+#include "host/sim/services/forceTable.h"
 #include "host/sim/simClock.h"
 #include "host/util/callbackList.h"
 

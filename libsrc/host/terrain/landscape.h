@@ -2,7 +2,7 @@
 // For this folder's source files only.
 #pragma once
 
-#include "host/sim/terrainService.h"
+#include "host/sim/services/terrainService.h"
 #include "host/terrain/terrainDescription.h"
 
 class DtLandscape {

@@ -1,7 +1,7 @@
 // A terrain that is computed from a description. Any thread may ask it anything, except about dynamic features.
 #pragma once
 
-#include "host/sim/terrainService.h"
+#include "host/sim/services/terrainService.h"
 #include "host/terrain/mapPlane.h"
 #include "host/terrain/terrainDescription.h"
 

@@ -1,5 +1,5 @@
 #include "api/bindings.h"
-#include "host/sim/scriptOwnship.h"
+#include "host/sim/scripting/scriptOwnship.h"
 #include "script/contacts.h"
 #include "script/properties.h"
 

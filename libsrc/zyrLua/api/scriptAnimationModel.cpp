@@ -1,6 +1,6 @@
-#include "host/sim/scriptAnimationModel.h"
+#include "host/sim/scripting/scriptAnimationModel.h"
 #include "api/bindings.h"
-#include "host/sim/scriptObject.h"
+#include "host/sim/scripting/scriptObject.h"
 
 luabind::scope zyrLua::bindScriptAnimationModel()
 {

@@ -1,4 +1,4 @@
-#include "host/sim/scriptComponentSystem.h"
+#include "host/sim/scripting/scriptComponentSystem.h"
 #include "api/bindings.h"
 #include "script/properties.h"
 

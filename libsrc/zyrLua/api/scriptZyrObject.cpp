@@ -1,6 +1,6 @@
 #include "api/bindings.h"
 #include "api/operators.h"
-#include "host/sim/scriptComponentSystem.h"
+#include "host/sim/scripting/scriptComponentSystem.h"
 #include "script/properties.h"
 
 luabind::scope zyrLua::bindScriptZyrObject()

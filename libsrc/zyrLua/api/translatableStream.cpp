@@ -1,4 +1,4 @@
-#include "host/sim/translatableStream.h"
+#include "host/sim/scripting/translatableStream.h"
 #include "api/bindings.h"
 
 #include <luabind/return_reference_to_policy.hpp>

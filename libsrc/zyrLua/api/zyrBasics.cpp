@@ -1,5 +1,5 @@
 #include "api/bindings.h"
-#include "host/sim/translatableStream.h"
+#include "host/sim/scripting/translatableStream.h"
 #include "zyrLua/luaScriptInterfaceImpl.h"
 
 void zyrLua::bindBasics(InterfaceClass& zyr)

@@ -1,5 +1,5 @@
 #include "api/bindings.h"
-#include "host/sim/scriptDefinition.h"
+#include "host/sim/scripting/scriptDefinition.h"
 #include "zyrLua/luaScriptInterfaceImpl.h"
 
 using Class = DtLuaScriptInterfaceImpl;

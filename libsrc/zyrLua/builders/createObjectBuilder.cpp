@@ -2,9 +2,9 @@
 
 #include "host/messages/createObject.h"
 #include "host/messages/scriptedContents.h"
-#include "host/sim/objectManager.h"
+#include "host/sim/objects/objectManager.h"
+#include "host/sim/services/terrainService.h"
 #include "host/sim/simManager.h"
-#include "host/sim/terrainService.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "convert/luaPropertyConversion.h"
 #include "host/model/enumerations.h"
 #include "host/model/properties.h"
-#include "host/sim/scriptAnimationModel.h"
-#include "host/sim/scriptObject.h"
-#include "host/sim/scriptedTaskManager.h"
+#include "host/sim/scripting/scriptAnimationModel.h"
+#include "host/sim/scripting/scriptObject.h"
+#include "host/sim/scripting/scriptedTaskManager.h"
 #include "runtime/table.h"
 
 using namespace zyrLua;

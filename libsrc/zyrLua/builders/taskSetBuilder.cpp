@@ -1,8 +1,8 @@
 #include "zyrLua/luaTaskSetBuilder.h"
 
 #include "host/messages/builtInContents.h"
-#include "host/sim/scriptAnimationModel.h"
-#include "host/sim/scriptedTaskManager.h"
+#include "host/sim/scripting/scriptAnimationModel.h"
+#include "host/sim/scripting/scriptedTaskManager.h"
 #include "host/util/log.h"
 #include "runtime/table.h"
 

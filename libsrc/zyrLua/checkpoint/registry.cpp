@@ -1,6 +1,6 @@
 #include "zyrLua/luaObjectSerializer.h"
 
-#include "host/sim/scriptObject.h"
+#include "host/sim/scripting/scriptObject.h"
 #include "zyrLua/luaClassNames.h"
 #include "zyrLua/luaFeatureSet.h"
 

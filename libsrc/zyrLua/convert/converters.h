@@ -9,7 +9,7 @@
 #include "host/model/factory.h"
 #include "host/model/lists.h"
 #include "host/model/properties.h"
-#include "host/sim/scriptObject.h"
+#include "host/sim/scripting/scriptObject.h"
 #include "host/util/log.h"
 #include "runtime/table.h"
 

@@ -2,8 +2,8 @@
 
 #include "convert/luaPropertyConversion.h"
 #include "host/model/lists.h"
-#include "host/sim/objectManager.h"
-#include "host/sim/scriptObject.h"
+#include "host/sim/objects/objectManager.h"
+#include "host/sim/scripting/scriptObject.h"
 #include "host/sim/simManager.h"
 #include "runtime/value.h"
 

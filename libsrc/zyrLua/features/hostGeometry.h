@@ -2,8 +2,8 @@
 #pragma once
 
 #include "host/geo/location.h"
+#include "host/sim/services/terrainService.h"
 #include "host/sim/simManager.h"
-#include "host/sim/terrainService.h"
 #include "host/terrain/terrainInterface.h"
 
 namespace zyrLua {

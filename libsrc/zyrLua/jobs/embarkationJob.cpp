@@ -1,7 +1,7 @@
 #include "zyrLua/luaEmbarkationJob.h"
 
 #include "host/messages/bufferSerialize.h"
-#include "host/sim/objectManager.h"
+#include "host/sim/objects/objectManager.h"
 #include "host/sim/simManager.h"
 #include "jobs/jobText.h"
 

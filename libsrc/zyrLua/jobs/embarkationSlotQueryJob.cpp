@@ -1,7 +1,7 @@
 #include "zyrLua/luaEmbarkationSlotQueryJob.h"
 
 #include "host/messages/bufferSerialize.h"
-#include "host/sim/object.h"
+#include "host/sim/objects/object.h"
 #include "runtime/value.h"
 
 int DtLuaEmbarkationSlotQueryJob::theRequestId = 0;

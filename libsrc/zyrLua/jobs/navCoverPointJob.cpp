@@ -2,8 +2,8 @@
 
 #include "host/nav/coverPointFinder.h"
 #include "host/nav/navArea.h"
+#include "host/sim/services/terrainService.h"
 #include "host/sim/simManager.h"
-#include "host/sim/terrainService.h"
 #include "runtime/value.h"
 
 #include <boost/make_shared.hpp>

@@ -1,9 +1,9 @@
 #include "zyrLua/luaNavJob.h"
 
 #include "host/nav/navAreaQuery.h"
-#include "host/sim/navAreaManager.h"
+#include "host/sim/services/navAreaManager.h"
+#include "host/sim/services/terrainService.h"
 #include "host/sim/simManager.h"
-#include "host/sim/terrainService.h"
 #include "jobs/jobText.h"
 #include "jobs/navJobManager.h"
 

@@ -1,8 +1,8 @@
 #include "zyrLua/luaNavRandomPointJob.h"
 
 #include "host/nav/navArea.h"
-#include "host/sim/navAreaManager.h"
-#include "host/sim/objectManager.h"
+#include "host/sim/objects/objectManager.h"
+#include "host/sim/services/navAreaManager.h"
 #include "host/sim/simManager.h"
 #include "runtime/value.h"
 

@@ -1,7 +1,7 @@
 #include "zyrLua/luaPathJob.h"
 
+#include "host/sim/services/terrainService.h"
 #include "host/sim/simManager.h"
-#include "host/sim/terrainService.h"
 #include "host/terrain/pathPlanner.h"
 #include "host/terrain/terrainInterface.h"
 #include "host/util/log.h"

@@ -1,6 +1,6 @@
 #include "zyrLua/luaScriptResourceManager.h"
 
-#include "host/sim/scriptDefinition.h"
+#include "host/sim/scripting/scriptDefinition.h"
 #include "host/util/callbackQueue.h"
 #include "host/util/log.h"
 

@@ -1,6 +1,6 @@
 #include "zyrLua/luaScriptInterfaceImpl.h"
 
-#include "host/sim/objectManager.h"
+#include "host/sim/objects/objectManager.h"
 #include "host/sim/simManager.h"
 #include "runtime/call.h"
 #include "runtime/internal.h"

@@ -1,7 +1,7 @@
 #include "zyrLua/luaScriptInterfaceImpl.h"
 
 #include "host/model/values.h"
-#include "host/sim/taskControllerInterface.h"
+#include "host/sim/tasks/taskControllerInterface.h"
 #include "host/util/log.h"
 #include "runtime/table.h"
 #include "zyrLua/luaObjectSerializer.h"

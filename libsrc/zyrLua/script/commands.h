@@ -1,7 +1,7 @@
 // What the members that send tasks and sets have in common.
 #pragma once
 
-#include "host/sim/scriptInterface.h"
+#include "host/sim/scripting/scriptInterface.h"
 #include "host/sim/simManager.h"
 #include "zyrLua/luaTaskSetBuilder.h"
 

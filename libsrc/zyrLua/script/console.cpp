@@ -1,6 +1,6 @@
 #include "script/console.h"
 
-#include "host/sim/object.h"
+#include "host/sim/objects/object.h"
 #include "host/util/console.h"
 #include "host/util/exception.h"
 #include "runtime/call.h"

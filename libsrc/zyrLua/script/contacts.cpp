@@ -1,7 +1,7 @@
 #include "script/contacts.h"
 
-#include "host/sim/contacts.h"
-#include "host/sim/objectManager.h"
+#include "host/sim/objects/contacts.h"
+#include "host/sim/objects/objectManager.h"
 #include "host/sim/simManager.h"
 #include "runtime/table.h"
 

@@ -5,7 +5,7 @@
 //     end
 #pragma once
 
-#include "host/sim/scriptObject.h"
+#include "host/sim/scripting/scriptObject.h"
 #include "zyrLua/luaBinding.h"
 
 namespace zyrLua {

@@ -1,7 +1,7 @@
 #include "zyrLua/luaScriptInterfaceImpl.h"
 
 #include "host/messages/scenarioMessages.h"
-#include "host/sim/objectManager.h"
+#include "host/sim/objects/objectManager.h"
 #include "host/sim/simManager.h"
 #include "runtime/table.h"
 #include "zyrLua/luaCreateObjectBuilder.h"

@@ -1,11 +1,11 @@
 // What the weather and the cloud-layer functions share.
 #pragma once
 
-#include "host/sim/environment.h"
-#include "host/sim/object.h"
-#include "host/sim/scriptInterface.h"
+#include "host/sim/objects/object.h"
+#include "host/sim/scripting/scriptInterface.h"
+#include "host/sim/services/environment.h"
+#include "host/sim/services/terrainService.h"
 #include "host/sim/simManager.h"
-#include "host/sim/terrainService.h"
 
 namespace zyrLua {
 

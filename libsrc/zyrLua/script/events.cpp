@@ -1,7 +1,7 @@
 #include "zyrLua/luaScriptInterfaceImpl.h"
 
-#include "host/sim/object.h"
-#include "host/sim/scriptedTaskManager.h"
+#include "host/sim/objects/object.h"
+#include "host/sim/scripting/scriptedTaskManager.h"
 #include "host/sim/simManager.h"
 #include "runtime/call.h"
 #include "zyrLua/luaFunctions.h"

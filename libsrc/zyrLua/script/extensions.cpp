@@ -1,7 +1,7 @@
 #include "zyrLua/luaScriptInterfaceImpl.h"
 
-#include "host/sim/object.h"
-#include "host/sim/scriptOwnship.h"
+#include "host/sim/objects/object.h"
+#include "host/sim/scripting/scriptOwnship.h"
 #include "runtime/table.h"
 #include "script/userText.h"
 #include "zyrLua/luaFunctions.h"

@@ -1,8 +1,8 @@
 #include "zyrLua/luaScriptInterfaceImpl.h"
 
-#include "host/sim/navInterface.h"
-#include "host/sim/object.h"
-#include "host/sim/objectParameters.h"
+#include "host/sim/objects/object.h"
+#include "host/sim/objects/objectParameters.h"
+#include "host/sim/services/navInterface.h"
 #include "host/util/exception.h"
 #include "runtime/table.h"
 #include "script/userText.h"

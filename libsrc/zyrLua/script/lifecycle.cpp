@@ -1,9 +1,9 @@
 #include "zyrLua/luaScriptInterfaceImpl.h"
 
-#include "host/sim/messageInterface.h"
-#include "host/sim/object.h"
-#include "host/sim/scriptedTaskManager.h"
+#include "host/sim/objects/object.h"
+#include "host/sim/scripting/scriptedTaskManager.h"
 #include "host/sim/simManager.h"
+#include "host/sim/tasks/messageInterface.h"
 #include "runtime/table.h"
 #include "script/console.h"
 #include "script/userText.h"

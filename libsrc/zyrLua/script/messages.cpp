@@ -2,9 +2,9 @@
 
 #include "convert/luaReaderWriterConversion.h"
 #include "host/messages/builtInContents.h"
-#include "host/sim/handlers.h"
-#include "host/sim/messageInterface.h"
-#include "host/sim/object.h"
+#include "host/sim/objects/object.h"
+#include "host/sim/tasks/handlers.h"
+#include "host/sim/tasks/messageInterface.h"
 #include "runtime/table.h"
 #include "script/commands.h"
 #include "script/userText.h"

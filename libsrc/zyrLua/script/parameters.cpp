@@ -1,7 +1,7 @@
 #include "zyrLua/luaScriptInterfaceImpl.h"
 
 #include "convert/parameterConverters.h"
-#include "host/sim/scriptDefinition.h"
+#include "host/sim/scripting/scriptDefinition.h"
 #include "host/sim/simManager.h"
 #include "runtime/table.h"
 

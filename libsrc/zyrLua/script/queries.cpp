@@ -1,8 +1,8 @@
 #include "zyrLua/luaScriptInterfaceImpl.h"
 
 #include "host/geo/segments.h"
-#include "host/sim/objectManager.h"
-#include "host/sim/physicalWorld.h"
+#include "host/sim/objects/objectManager.h"
+#include "host/sim/objects/physicalWorld.h"
 #include "host/sim/simManager.h"
 #include "runtime/table.h"
 #include "zyrLua/luaVariableParameterBuilder.h"

@@ -1,8 +1,8 @@
 #include "zyrLua/luaScriptInterfaceImpl.h"
 
 #include "host/messages/scenarioMessages.h"
-#include "host/sim/object.h"
-#include "host/sim/scenarioEvents.h"
+#include "host/sim/objects/object.h"
+#include "host/sim/services/scenarioEvents.h"
 #include "host/sim/simManager.h"
 #include "script/userText.h"
 

@@ -1,6 +1,6 @@
 #include "zyrLua/luaScriptInterfaceImpl.h"
 
-#include "host/sim/scriptServices.h"
+#include "host/sim/scripting/scriptServices.h"
 #include "host/sim/simManager.h"
 #include "runtime/table.h"
 

@@ -2,11 +2,11 @@
 
 #include "convert/valueConverters.h"
 #include "host/messages/forwardTasks.h"
-#include "host/sim/equipment.h"
-#include "host/sim/handlers.h"
-#include "host/sim/messageInterface.h"
-#include "host/sim/object.h"
-#include "host/sim/taskControllerInterface.h"
+#include "host/sim/objects/equipment.h"
+#include "host/sim/objects/object.h"
+#include "host/sim/tasks/handlers.h"
+#include "host/sim/tasks/messageInterface.h"
+#include "host/sim/tasks/taskControllerInterface.h"
 #include "runtime/value.h"
 #include "script/commands.h"
 

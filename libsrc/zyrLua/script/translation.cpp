@@ -1,6 +1,6 @@
 #include "zyrLua/luaScriptInterfaceImpl.h"
 
-#include "host/sim/translatableStream.h"
+#include "host/sim/scripting/translatableStream.h"
 
 DtTranslatableStream DtLuaScriptInterfaceImpl::translateStringFromScript(std::string const& text) const
 {

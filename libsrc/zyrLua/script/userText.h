@@ -1,7 +1,7 @@
 // The library's own messages to the user, which a host may translate.
 #pragma once
 
-#include "host/sim/translatableStream.h"
+#include "host/sim/scripting/translatableStream.h"
 
 namespace zyrLua {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "host/messages/simMessage.h"
-#include "host/sim/objectReference.h"
+#include "host/sim/objects/objectReference.h"
 #include "host/util/mutex.h"
 #include "zyrLua/luaAsyncJob.h"
 #include "zyrLua/luaClassNames.h"

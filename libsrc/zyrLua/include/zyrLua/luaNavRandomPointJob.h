@@ -4,7 +4,7 @@
 //     job = zyr:generateRandomPoints{number_of_points = 8, access_point = gate, min_distance_between_points = 5}
 #pragma once
 
-#include "host/sim/objectReference.h"
+#include "host/sim/objects/objectReference.h"
 #include "zyrLua/luaNavJob.h"
 
 struct DtLuaRandomPointFields {

@@ -14,7 +14,7 @@
 // For the simulation thread only.
 #pragma once
 
-#include "host/sim/scriptInterface.h"
+#include "host/sim/scripting/scriptInterface.h"
 #include "host/util/objectDebugger.h"
 #include "zyrLua/export.h"
 #include "zyrLua/luaBinding.h"

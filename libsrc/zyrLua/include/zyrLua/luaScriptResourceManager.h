@@ -6,7 +6,7 @@
 // For the simulation thread only.
 #pragma once
 
-#include "host/sim/scriptResourceManager.h"
+#include "host/sim/scripting/scriptResourceManager.h"
 #include "zyrLua/export.h"
 
 #include <boost/shared_ptr.hpp>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "host/model/readerWriter.h"
-#include "host/sim/scriptObject.h"
+#include "host/sim/scripting/scriptObject.h"
 #include "zyrLua/export.h"
 #include "zyrLua/luaBinding.h"
 

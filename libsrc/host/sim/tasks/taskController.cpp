@@ -1,0 +1,292 @@
+#include "host/sim/tasks/taskController.h"
+
+#include "host/sim/objects/object.h"
+#include "host/sim/simManager.h"
+#include "host/sim/tasks/handlers.h"
+#include "host/sim/tasks/messageInterface.h"
+
+void DtRunningTask::end(bool success)
+{
+    object_.taskController().endTask(taskId_, success);
+}
+
+int DtTaskController::startTask(DtSimTask const& task)
+{
+    int const taskId = startSubtask(task, application);
+    run(taskId, tasks_.at(taskId), std::nullopt);
+    removeEndedTasks();
+    return taskId;
+}
+
+void DtTaskController::startSet(int taskId, DtSetDataType const& type, std::unique_ptr<DtRunningTask> script)
+{
+    tasks_.emplace(taskId, Task{.behaviour = std::move(script), .setType = type});
+}
+
+void DtTaskController::startReaction(int taskId, std::unique_ptr<DtRunningTask> reaction)
+{
+    tasks_.emplace(taskId, Task{.behaviour = std::move(reaction), .reaction = taskId});
+}
+
+void DtTaskController::interrupt(int taskId)
+{
+    reactions_.push_back(taskId);
+    for (auto& [number, task] : tasks_) {
+        if (task.outcome == DtTaskOutcome::Running && task.started && mustWait(task) &&
+            !std::exchange(task.suspended, true))
+            task.behaviour->suspend();
+    }
+}
+
+DtRunningTask* DtTaskController::runningTask(int taskId) const
+{
+    auto const found = tasks_.find(taskId);
+    return found == tasks_.end() ? nullptr : found->second.behaviour.get();
+}
+
+void DtTaskController::receive(DtTaskMessage const& message)
+{
+    if (!message.task())
+        return;
+    for (auto const& [taskId, task] : tasks_) {
+        if (!task.sender.isNull())
+            cancel(taskId);
+    }
+    add(message.trackingNumber, *message.task(), message.transmitter(), noReaction);
+}
+
+void DtTaskController::receive(DtAdminMessage const& message)
+{
+    int const number = message.content().trackingNumber;
+    if (auto const* const ended = dynamic_cast<DtTaskEndedAdminContent const*>(&message.content()))
+        record(number, ended->outcome);
+    else if (auto const task = tasks_.find(number);
+             task != tasks_.end() && task->second.sender == message.transmitter())
+        cancel(number);
+}
+
+bool DtTaskController::hasTaskFrom(DtUUID const& sender) const
+{
+    return std::ranges::any_of(tasks_, [&](auto const& entry) {
+        return entry.second.sender == sender && entry.second.outcome == DtTaskOutcome::Running;
+    });
+}
+
+void DtTaskController::tick(double seconds)
+{
+    removeEndedTasks();
+    if (tasks_.empty())
+        return;
+    // Tasks that these start wait for the next tick, or a script that starts itself would never let this one end.
+    int const lastId = tasks_.rbegin()->first;
+    for (auto next = tasks_.begin(); next != tasks_.end() && next->first <= lastId;) {
+        int const taskId = next->first;
+        run(taskId, next->second, seconds);
+        removeEndedTasks();
+        next = tasks_.upper_bound(taskId);
+    }
+}
+
+void DtTaskController::entityDestroyed()
+{
+    for (auto& [taskId, task] : tasks_) {
+        if (task.started && !std::exchange(task.toldDestroyed, true))
+            task.behaviour->entityDestroyed();
+    }
+}
+
+void DtTaskController::cancelAll()
+{
+    while (!tasks_.empty()) {
+        cancel(tasks_.begin()->first);
+        removeEndedTasks();
+    }
+}
+
+int DtTaskController::sendTask(DtSimTask const& task, DtUUID const& receiver, int taskId, bool actAsSubtask, bool radio)
+{
+    DtTaskMessage message;
+    message.setTask(task);
+    message.setReceiver(receiver);
+    message.trackingNumber = object_.simManager().newTaskId();
+    subtasks_.emplace(message.trackingNumber,
+                      Subtask{taskId, {.isRemote = true, .receiver = receiver, .endsWithParent = actAsSubtask}});
+    if (radio)
+        object_.messageInterface().sendByRadio(message);
+    else
+        object_.messageInterface().send(message);
+    return message.trackingNumber;
+}
+
+int DtTaskController::startSubtask(DtSimTask const& task, int taskId)
+{
+    int const number = object_.simManager().newTaskId();
+    auto const parent = tasks_.find(taskId);
+    add(number, task, DtUUID::nullUUID(), parent == tasks_.end() ? noReaction : parent->second.reaction);
+    subtasks_.emplace(number, Subtask{taskId, {}});
+    return number;
+}
+
+std::vector<int> DtTaskController::subtaskNumbers(int taskId) const
+{
+    std::vector<int> numbers;
+    for (auto const& [number, subtask] : subtasks_) {
+        if (subtask.parentId == taskId)
+            numbers.push_back(number);
+    }
+    return numbers;
+}
+
+DtSubtaskRecord const* DtTaskController::subtask(int number, int taskId) const
+{
+    auto const found = subtasks_.find(number);
+    return found != subtasks_.end() && found->second.parentId == taskId ? &found->second.record : nullptr;
+}
+
+void DtTaskController::stopSubtask(int number, int taskId)
+{
+    if (subtask(number, taskId))
+        cancel(number);
+}
+
+void DtTaskController::cleanupInactiveSubtasks(int taskId)
+{
+    std::erase_if(subtasks_, [taskId](auto const& entry) {
+        return entry.second.parentId == taskId && entry.second.record.outcome != DtTaskOutcome::Running;
+    });
+}
+
+void DtTaskController::endTask(int taskId, bool success)
+{
+    auto const found = tasks_.find(taskId);
+    if (found == tasks_.end())
+        return;
+    // A failure has the last word: a script may raise an error after it has declared success.
+    DtTaskOutcome& outcome = found->second.outcome;
+    if (outcome == DtTaskOutcome::Running || outcome == DtTaskOutcome::Succeeded)
+        outcome = success ? DtTaskOutcome::Succeeded : DtTaskOutcome::Failed;
+    ended_.insert(taskId);
+}
+
+void DtTaskController::endSet(DtString const& scriptId)
+{
+    // Several requests of one type may run at once. The one whose turn it is must be the one that asks.
+    auto const isMeant = [&](auto const& entry) { return entry.second.setType.name() == scriptId; };
+    auto found = tasks_.find(currentTaskId_);
+    if (found == tasks_.end() || !isMeant(*found))
+        found = std::ranges::find_if(tasks_, isMeant);
+    if (found != tasks_.end())
+        endTask(found->first, true);
+}
+
+bool DtTaskController::checkpointMode(int taskId, DtString const& scriptId) const
+{
+    auto const found = checkpointModes_.find(taskId);
+    return found != checkpointModes_.end() && found->second.contains(scriptId);
+}
+
+void DtTaskController::setCheckpointMode(int taskId, DtString const& scriptId, bool on)
+{
+    if (on)
+        checkpointModes_[taskId].insert(scriptId);
+    else
+        checkpointModes_[taskId].erase(scriptId);
+}
+
+void DtTaskController::add(int taskId, DtSimTask const& task, DtUUID const& sender, int reaction)
+{
+    Task& added = tasks_[taskId] = {.behaviour = nullptr, .sender = sender, .reaction = reaction};
+    try {
+        added.behaviour = object_.taskHandler().makeTask(task, taskId);
+    } catch (std::exception const& refusal) {
+        object_.warningStream() << "Cannot carry out " << task.type() << ": " << refusal.what() << '\n';
+        endTask(taskId, false);
+    }
+}
+
+bool DtTaskController::mustWait(Task const& task) const
+{
+    int const current = reactions_.empty() ? noReaction : reactions_.back();
+    return task.reaction != current && task.behaviour->yieldsToReactions();
+}
+
+void DtTaskController::run(int taskId, Task& task, std::optional<double> seconds)
+{
+    if (task.outcome != DtTaskOutcome::Running || mustWait(task))
+        return;
+    currentTaskId_ = taskId;
+    try {
+        if (!std::exchange(task.started, true))
+            task.behaviour->start();
+        else if (std::exchange(task.suspended, false))
+            task.behaviour->resume();
+        if (task.outcome == DtTaskOutcome::Running && seconds)
+            task.behaviour->tick(*seconds);
+    } catch (std::exception const& failure) {
+        object_.warningStream() << "Task " << taskId << " failed: " << failure.what() << '\n';
+        endTask(taskId, false);
+    }
+    currentTaskId_ = application;
+}
+
+void DtTaskController::cancel(int taskId)
+{
+    auto const found = tasks_.find(taskId);
+    if (found == tasks_.end() || found->second.outcome != DtTaskOutcome::Running)
+        return;
+    found->second.outcome = DtTaskOutcome::Canceled;
+    ended_.insert(taskId);
+    record(taskId, DtTaskOutcome::Canceled);
+}
+
+void DtTaskController::record(int number, DtTaskOutcome outcome)
+{
+    if (auto const found = subtasks_.find(number); found != subtasks_.end())
+        found->second.record.outcome = outcome;
+}
+
+void DtTaskController::removeEndedTasks()
+{
+    while (!ended_.empty()) {
+        int const taskId = *ended_.begin();
+        Task& task = tasks_.at(taskId);
+        if (rearm(taskId, task))
+            continue;
+        // A script's last events run in here. They can still ask after its subtasks, and can still fail it.
+        task.started = false;
+        task.behaviour.reset();
+
+        if (task.sender.isNull())
+            record(taskId, task.outcome);
+        else
+            object_.messageInterface().send(DtAdminMessage(task.sender, DtTaskEndedAdminContent(taskId, task.outcome)));
+        ended_.erase(taskId);
+        tasks_.erase(taskId);
+        checkpointModes_.erase(taskId);
+        releaseSubtasksOf(taskId);
+    }
+}
+
+bool DtTaskController::rearm(int taskId, Task& task)
+{
+    bool const wasReacting = std::erase(reactions_, taskId) > 0;
+    if (!wasReacting || task.outcome == DtTaskOutcome::Canceled || !task.behaviour->watchAgain())
+        return false;
+    task.outcome = DtTaskOutcome::Running;
+    task.started = task.suspended = false;
+    ended_.erase(taskId);
+    releaseSubtasksOf(taskId);
+    return true;
+}
+
+void DtTaskController::releaseSubtasksOf(int taskId)
+{
+    for (int const number : subtaskNumbers(taskId)) {
+        DtSubtaskRecord const record = subtasks_.extract(number).mapped().record;
+        if (!record.isRemote)
+            cancel(number);
+        else if (record.endsWithParent && record.outcome == DtTaskOutcome::Running)
+            object_.messageInterface().send(
+                DtAdminMessage(record.receiver, DtClearTaskByTrackingNumAdminContent(number)));
+    }
+}
