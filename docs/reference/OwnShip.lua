@@ -39,6 +39,8 @@ function OwnShip:dataType() end
 -- State properties --------------------------------------------------------------------------------------------------
 
 ---With true as the third argument, a property that does not exist is added, and takes its type from the value.
+---A number key among texts becomes the text of its whole part. Keys that are empty or would become the same are
+---refused, and so is a number that an integer property cannot hold.
 ---@param name string
 ---@param value any
 ---@return boolean stored

@@ -44,6 +44,12 @@ struct Record : DtRwTyped<Record, DtRwProperties> {
     using DtRwTyped::DtRwTyped;
 };
 
+/// Has a type's name but not its class.
+struct Impostor : DtRwTyped<Impostor> {
+    static constexpr auto typeName = DtRwInt::typeName;
+    using DtRwTyped::DtRwTyped;
+};
+
 TEST_F(Conversion, ScalarsComeBackAsTheirTypeHoldsThem)
 {
     define<DtRwInt>("int");
@@ -81,6 +87,21 @@ TEST_F(Conversion, ScalarsComeBackAsTheirTypeHoldsThem)
     });
 }
 
+TEST_F(Conversion, AnIntegerRefusesWhatItCannotHold)
+{
+    define<DtRwInt>("int", 7);
+    define<DtRwUnsigned>("unsigned", 7);
+    define<DtRwInt8>("byte", 7);
+    std::pair<std::string, std::string> const cases[] = {{"int", "2^32 + 1"}, {"int", "2^31"},      {"int", "0/0"},
+                                                         {"int", "-1/0"},     {"unsigned", "2^32"}, {"byte", "257"}};
+    for (auto const& [name, number] : cases) {
+        expectRefusals({{"set('" + name + "', " + number + ")",
+                         "Could not set property " + name + " from Lua: number is out of range."}});
+    }
+    EXPECT_EQ(show("get('int'), get('unsigned'), get('byte')"), "7, 7, 7");
+    EXPECT_EQ(show("set('int', -2^31), set('unsigned', -1), set('byte', 127.9)"), "true, true, true");
+}
+
 TEST_F(Conversion, ANewPropertyTakesItsShapeFromTheValue)
 {
     run("backwards = {}; for i = 40, 1, -1 do backwards[i] = i end");
@@ -91,7 +112,8 @@ TEST_F(Conversion, ANewPropertyTakesItsShapeFromTheValue)
         {"{[2] = 5, [3] = 6}", "DtRwMap", "{2=5, 3=6}"},
         {"{x = {1}, y = {2, 3}}", "DtRwMap", "{x={1}, y={2, 3}}"},
         {"{x = 1, y = 'b', z = {on = true}}", "DtRwStructure", R"({x=1, y="b", z={on=true}})"},
-        {"{1, 'b'}", "DtRwStructure", "{}"},
+        {"{1, 'b'}", "DtRwStructure", R"({1=1, 2="b"})"},
+        {"{'a', [2^32 + 2] = 'b'}", "DtRwMap", R"({1="a", 4294967298="b"})"},
     };
     for (auto const& [value, type, shown] : cases) {
         EXPECT_EQ(show(std::string("add('new', ") + value + "), get('new')"), std::string("true, ") + shown);
@@ -106,6 +128,10 @@ TEST_F(Conversion, ANewPropertyTakesItsShapeFromTheValue)
         {"add('bad', {print})", "Could not add property 1 from Lua: Lua type (6) not supported.\n"
                                 "Could not create list item with index 1 of property bad from Lua."},
         {"add('bad', {[true] = 1})", "Could not create item in property map. Key must be a number or string."},
+        {"add('bad', {1, [true] = 'b'})", "Could not create property bad from Lua: key must be a number or string."},
+        {"add('bad', {[''] = 1})", "Could not create property bad from Lua: key is empty."},
+        {"add('bad', {1, [1.5] = 2})", "Could not create property bad from Lua: two keys are both 1."},
+        {"add('bad', {1, ['1'] = 'b'})", "Could not create property bad from Lua: two keys are both 1."},
     });
     EXPECT_EQ(properties().find("bad"), nullptr);
 }
@@ -133,6 +159,9 @@ TEST_F(Conversion, AListEndsWithOneItemForEachEntryVisited)
         {"this:getStatePropertyListItem('visited', 'h')", R"("h", 3)"},
         {"this:getStatePropertyListItem('visited', 'z')", "nil, 4"},
         {"this:getStatePropertyListItem('visited', 7)", "nil, 0"},
+        {"this:getStatePropertyListItem('visited', here)", "nil, 4"},
+        {"this:getStatePropertyListItemByIndex('visited', 2^32 + 1)", "nil"},
+        {"this:setStatePropertyListItemByIndex('visited', 1 - 2^32, 'i')", "false"},
         {"this:setStatePropertyListItem('visited', 'e', nil), this:setStatePropertyListItem('visited', 'z', 'y'), "
          "get('visited')",
          R"(true, true, {"f", "h", "h", "y"})"},
@@ -172,18 +201,64 @@ TEST_F(Conversion, AMapTakesOnlyKeysOfItsKind)
     EXPECT_EQ(show("get('byInt'), get('byReal'), get('sightings')"), R"({[100000]="b"}, {[0.1]="d"}, {})");
 }
 
+TEST_F(Conversion, AWholeMapKeepsEachValueUnderItsKey)
+{
+    define<DtRwPropertiesMap>("byInt", DtRwPropertiesMap::KeyType::Int).setPrototype(DtRwString());
+    expectShown({
+        {"add('map', {[10] = 'a', [20] = 'b'}), set('map', {[10] = 'a', [20] = 'b', [30] = 'c'}), get('map')",
+         R"(true, true, {10="a", 20="b", 30="c"})"},
+        {"this:setStatePropertyMapItem('map', 20, nil), this:getStatePropertyMapItem('map', 30)", R"(true, "c")"},
+        {"this:setStatePropertyMapItem('map', 10.5, 'd')", "false"},
+        {"add('crew', {{id = 1, name = 'x'}, [3] = {id = 3, name = 'y'}}), set('crew', {[3] = {id = 4}}), get('crew')",
+         R"(true, true, {3={id=4, name="y"}})"},
+    });
+    log.warnings();
+
+    std::string const unfit = " from Lua: key is empty or not of the map's kind.";
+    expectRefusals({
+        {"set('map', {x = 'x', [''] = 'y'})", "Could not set property map map" + unfit},
+        {"set('map', {[true] = 'x'})", "Could not set property map map" + unfit},
+        {"set('byInt', {x = 'x'})", "Could not set property map byInt" + unfit},
+        {"set('byInt', {[2^32 + 1] = 'x'})", "Could not set property map byInt" + unfit},
+        {"set('map', {[0.25] = 'x', [0.5] = 'y'})", "Could not set property map map from Lua: two keys are both 0."},
+        {"set('byInt', {'x', [1.5] = 'y'})", "Could not set property map byInt from Lua: two keys are both 1."},
+    });
+    EXPECT_EQ(show("get('map'), get('byInt')"), R"({10="a", 30="c"}, {})");
+}
+
+TEST_F(Conversion, ANewFieldKeepsItsNumberedValues)
+{
+    define<DtRwPropertiesStructure>("structure");
+    run("function put(fields) return set('structure', fields) end");
+    expectShown({
+        {"put{route = {1, 2, 3}}, get('structure').route", "true, {1, 2, 3}"},
+        {"put{route = {4}, inner = {legs = {{n = 1}}}}, get('structure')", "true, {inner={legs={{n=1}}}, route={4}}"},
+        {"put{mixed = {[7] = 1, [9] = 'b', on = true}}, get('structure').mixed", R"(true, {7=1, 9="b", on=true})"},
+        {"put{mixed = {[9] = 'c'}, empty = {}}, get('structure').mixed", R"(true, {7=1, 9="c", on=true})"},
+    });
+    EXPECT_EQ(log.warnings(), "");
+    expectRefusals({
+        {"put{places = {here}}", "Could not create property 1 from Lua: incorrect type. Expecting SimObject."},
+        {"put{empty = {1, 2}}", "Could not set property empty from Lua: no field is left for a value without a name."},
+    });
+}
+
 TEST_F(Conversion, AStructureGrowsAndARecordDoesNot)
 {
     auto const& structure = define<DtRwPropertiesStructure>("structure");
-    define<Record>("record").registry().emplace<DtRwReal>("max-speed");
+    DtReaderWriterRegistry& fields = define<Record>("record").registry();
+    fields.emplace<DtRwReal>("max-speed");
+    fields.emplace<DtRwReal>("min_speed");
     expectShown({
         {"set('structure', {a = 3}), set('structure', {b = 3e9}), set('structure', {7, 0.5, 'skipped'})",
          "true, true, true"},
         {"set('structure', {inner = {c = true}}), get('structure')", "true, {a=7, b=0.5, inner={c=true}}"},
-        {"set('record', {max_speed = 4}), set('record', {})", "true, true"},
+        {"set('record', {max_speed = 4, min_speed = 1}), set('record', {})", "true, true"},
     });
     EXPECT_EQ(structure.findPropertyRw("a")->readerWriterType(), "DtRwInt");
-    EXPECT_EQ(properties().find("record")->prettyPrint(), "4");
+    EXPECT_EQ(properties().find("record")->prettyPrint(), "4, 1");
+    EXPECT_EQ(log.warnings(),
+              "Could not set property structure from Lua: no field is left for a value without a name.\n");
     expectRefusals({
         {"set('record', {top_speed = 1})", "Could not set property record from Lua: Field top-speed cannot be set."},
         {"set('record', {1})", "Could not set property record from Lua: Contains invalid field name."},
@@ -246,13 +321,16 @@ TEST_F(Conversion, AnAttributeIsAPlainArrayOrElseAReaderWritersValue)
     DtReaderWriterRegistry& fields = attributes.emplace<DtRwStructure>("structure").registry();
     fields.emplace<DtRwUnsigned>("a", -1);
     fields.emplace<DtRwUUID>("b");
+    fields.emplace<Impostor>("d");
     fields.emplace<DtRwString>("c", "x");
     attributes.emplace<DtRwMap>("map").registry().emplace<DtRwStructure>("item").registry().emplace<DtRwInt>("n", 1);
     attributes.emplace<DtRwMap>("broken").registry().emplace<DtRwUUID>("id");
+    attributes.emplace<Impostor>("impostor");
 
     run("weapon = this:getSystem('weapon')");
     expectShown({{"weapon:getAttribute('structure')", R"({-1, "x"}, false)"},
                  {"weapon:getAttribute('map')", "{{n=1}}, false"},
+                 {"weapon:getAttribute('impostor')", "nil, false"},
                  {"weapon:getAttribute('broken')", "{}, true"}});
     EXPECT_THAT(log.warnings(),
                 StartsWith("Could not get field id of ReaderWriter broken: configured type (DtRwUUID) not supported.\n"

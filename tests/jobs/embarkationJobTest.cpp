@@ -65,8 +65,11 @@ TEST_F(EmbarkationJob, SlotIsGivenOnceUntilItsHolderGoes)
     EXPECT_EQ(slots(), "+O++-");
     deleteObject("Rival");
 
-    for (auto const& [slot, answer] :
-         {std::pair{"2", "true, 2"}, {"2", "false, 2"}, {"5", "false, 5"}, {"-9", "false, -9"}}) {
+    for (auto const& [slot, answer] : {std::pair{"2", "true, 2"},
+                                       {"2", "false, 2"},
+                                       {"5", "false, 5"},
+                                       {"-9", "false, -9"},
+                                       {"2^32 + 3", "false, 2147483647"}}) {
         complete(std::string("zyr:reserveEmbarkationSlot(carrier, ") + slot + ")");
         EXPECT_EQ(show("result.available, result.slot_number"), answer);
     }

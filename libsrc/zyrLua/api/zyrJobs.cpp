@@ -8,7 +8,7 @@ void zyrLua::bindJobs(InterfaceClass& zyr)
 
     zyr.def("generateRandomPoints", &Class::generateRandomPoints)
         .def("findNearbyPointOfInterest", &Class::findNearbyPointOfInterest)
-        .def("findCoverPoint", &Class::findCoverPoint, modular<7>)
+        .def("findCoverPoint", &Class::findCoverPoint)
         .def("findPathToLocation", &Class::findPathToLocation)
         .def("navigateThroughFeatures", &Class::luaNavigateThroughFeatures)
         .def("getEmbarkationSlots", &Class::getEmbarkationSlots)

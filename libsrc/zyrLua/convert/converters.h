@@ -104,6 +104,11 @@ inline std::string unsupported(DtString const& type)
     return "configured type (" + type + ") not supported.";
 }
 
+inline std::string collision(DtString const& key)
+{
+    return "two keys are both " + key + ".";
+}
+
 inline constexpr char mismatch[] = "possible type mismatch.";
 
 /// True, and a warning, for a table that no recursive walk must be given.
@@ -116,7 +121,7 @@ bool refusesNesting(DtString const& name, luabind::object const& value)
 
 // Scalars
 
-/// Empty for a value of another Lua type. Any number is an int, by Lua's own conversion.
+/// Empty for a value of another Lua type. Any number is an int.
 template <class Value>
 std::optional<Value> valueOf(luabind::object const& value)
 {
@@ -132,6 +137,14 @@ inline std::optional<std::string> textOrIdentifierOf(luabind::object const& valu
     if (auto const* const object = instanceOf<DtScriptZyrObject>(value))
         return object->getUUID();
     return valueOf<std::string>(value);
+}
+
+/// The name that a table's key gives to an item or a field: a string itself, or the text of a number's whole part.
+inline std::optional<DtString> nameOfKey(luabind::object const& key)
+{
+    auto const number = valueOf<double>(key);
+    // Adding 0 turns -0 into 0, which to Lua is the same key.
+    return number ? DtString(std::trunc(*number) + 0.0) : valueOf<DtString>(key);
 }
 
 /// False for a reader-writer that has its type's name but not its class.
@@ -151,6 +164,17 @@ bool setNumber(DtString const& name, luabind::object const& value, Target* targe
     if (!number)
         return cannotSet<Target>(name, expecting(std::is_same_v<Number, bool> ? "a boolean" : "a number"));
     return setPropertyValue(target, *number, valueTypeName<Number>);
+}
+
+template <class Target>
+bool setInteger(DtString const& name, luabind::object const& value, Target* target)
+{
+    auto const number = valueOf<double>(value);
+    if (!number)
+        return cannotSet<Target>(name, expecting("a number"));
+    auto const integer = integerFor(target->propertyType(), *number);
+    return integer ? setPropertyValue(target, *integer, valueTypeName<int>)
+                   : cannotSet<Target>(name, "number is out of range.");
 }
 
 template <class Target>
@@ -279,19 +303,26 @@ bool setStructureField(DtString const& name, DtString const& fieldName, luabind:
     return setter(fieldName, value, field) || refuseField(mismatch);
 }
 
-/// A string key names a field, which addField(fieldName, value) makes if need be. Any other key takes the next field.
+/// A string key names a field, which addField(fieldName, value) makes if need be. Any other key takes the field that
+/// was made for it, or else the next one. Values for which none is left are dropped, unless there was none to fill.
 template <class Target, class AddField>
 bool setStructure(DtString const& name, luabind::object const& table, DtReaderWriterRegistry& fields, AddField addField)
 {
+    std::size_t const size = fields.size();
     std::size_t cursor = 0;
     for (auto const& [key, value] : Pairs(table)) {
-        auto const fieldName = valueOf<DtString>(key);
-        if (!fieldName && cursor == fields.size())
+        auto const fieldName = nameOfKey(key);
+        bool const isNamed = typeOf(key) == LUA_TSTRING;
+        DtReaderWriter* field = fieldName ? fields.find(*fieldName) : nullptr;
+        if (!field && !isNamed && cursor == size) {
+            cannotSet<Target>(name, "no field is left for a value without a name.");
+            if (size == 0)
+                return false;
             continue;
-        DtReaderWriter* field = fieldName ? fields.find(*fieldName) : &fields[cursor++];
+        }
         if (!field)
-            field = addField(*fieldName, value);
-        if (!setStructureField<Target>(name, fieldName.value_or(DtString()), value, field))
+            field = isNamed ? addField(*fieldName, value) : &fields[cursor++];
+        if (!setStructureField<Target>(name, isNamed ? *fieldName : DtString(), value, field))
             return false;
     }
     return true;
@@ -309,7 +340,9 @@ bool setRecord(luabind::object const& table, DtReaderWriter& record, SetChild se
         if (!text)
             return cannotSet<Target>(record.name(), "Contains invalid field name.");
         DtString const fieldName = DtReplaceAllSubstrings(*text, "_", "-");
-        DtReaderWriter* const child = record.registry().find(fieldName);
+        DtReaderWriter* child = record.registry().find(fieldName);
+        if (!child)
+            child = record.registry().find(*text);
         Target* const field = child ? Unit<Target>::viewOf(*child) : nullptr;
         if (!field)
             return cannotSet<Target>(record.name(), "Field ", fieldName, " cannot be set.");

@@ -203,7 +203,7 @@ bool setMapItemFromLua(DtString const& name, luabind::object const& key, luabind
     return map && setFoundItem(*map, findMapItem(map, key), value, [&]() -> DtReaderWriter* {
                if (DtString const itemName = mapKeyFromLua(map, key); !itemName.empty())
                    return map->clonePrototype(itemName);
-               refuse("Could not set property map ", name, " from Lua: key is empty or not of the map's kind.");
+               refuseKey(*map);
                return nullptr;
            });
 }

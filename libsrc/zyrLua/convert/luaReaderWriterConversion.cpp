@@ -54,7 +54,7 @@ bool rwStructureToLua(lua_State* state, DtString const& name, Rw const* rw, luab
 
 constexpr auto setRwStringFromLua = setString<Rw>;
 constexpr auto setRwUUIDFromLua = setUUID<Rw>;
-constexpr auto setRwIntFromLua = setNumber<Rw, int>;
+constexpr auto setRwIntFromLua = setInteger<Rw>;
 constexpr auto setRwRealFromLua = setNumber<Rw, double>;
 constexpr auto setRwBooleanFromLua = setNumber<Rw, bool>;
 constexpr auto setRwEntityTypeFromLua = setEntityType<Rw>;

@@ -54,6 +54,14 @@ bool addChild(DtRwProperties& container, char const* words, DtString const& chil
            refuse("Could not create ", words, ' ', childName, " of property ", container.name(), " from Lua.");
 }
 
+/// The same for a name that a key has given, which another key may have given too.
+bool addEntry(DtRwProperties& container, char const* words, DtString const& childName, luabind::object const& value)
+{
+    if (container.findPropertyRw(childName))
+        return cannotCreate(container.name(), collision(childName));
+    return addChild(container, words, childName, value);
+}
+
 // A container joins its parent only once it is whole.
 
 DtPropertyInterface* adoptList(std::unique_ptr<DtRwPropertiesList> list, DtRwProperties* parent)
@@ -79,11 +87,12 @@ DtPropertyInterface* createMapPropertyFromLuaTable(DtString const& name, luabind
 {
     auto map = std::make_unique<DtRwPropertiesMap>(name);
     for (auto const& [key, value] : Pairs(table)) {
-        auto const number = valueOf<int>(key);
-        auto const itemName = number ? DtString(*number) : valueOf<DtString>(key);
+        auto const itemName = nameOfKey(key);
         if (!itemName)
             refuse("Could not create item in property map. Key must be a number or string.");
-        if (!itemName || !addChild(*map, "map item", *itemName, value))
+        else if (itemName->empty())
+            return cannotCreate(name, "key is empty.");
+        if (!itemName || !addEntry(*map, "map item", *itemName, value))
             return nullptr;
     }
     return adoptList(std::move(map), parent);
@@ -94,8 +103,10 @@ DtPropertyInterface* createStructurePropertyFromLuaTable(DtString const& name, l
 {
     auto structure = std::make_unique<DtRwPropertiesStructure>(name);
     for (auto const& [key, value] : Pairs(table)) {
-        auto const fieldName = valueOf<DtString>(key);
-        if (fieldName && !addChild(*structure, "field", *fieldName, value))
+        auto const fieldName = nameOfKey(key);
+        if (!fieldName)
+            return cannotCreate(name, "key must be a number or string.");
+        if (!addEntry(*structure, "field", *fieldName, value))
             return nullptr;
     }
     return &parent->registry().add(std::move(structure));
@@ -105,8 +116,8 @@ DtPropertyInterface* createStructurePropertyFromLuaTable(DtString const& name, l
 bool countFromOne(std::vector<int> keys)
 {
     std::ranges::sort(keys);
-    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
-    return keys.front() == 1 && std::cmp_equal(keys.back(), keys.size());
+    return keys.front() == 1 && std::cmp_equal(keys.back(), keys.size()) &&
+           std::ranges::adjacent_find(keys) == keys.end();
 }
 
 /// Values of one type make a list when they are numbered, otherwise a map. Mixed values make a structure.

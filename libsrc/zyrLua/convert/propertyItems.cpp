@@ -44,9 +44,16 @@ DtPropertyInterface const* firstMatch(DtRwPropertiesList const& list, int& index
 DtPropertyInterface const* findListItemByValue(DtRwPropertiesList const& list, luabind::object const& key, int& index)
 {
     index = 0;
-    auto const wanted = list.prototype() ? wantedOf(key, list.prototype()->propertyType()) : std::nullopt;
-    if (!wanted)
+    if (!list.prototype())
         return nullptr;
+    DtString const& type = list.prototype()->propertyType();
+    auto const wanted = wantedOf(key, type);
+    if (!wanted) {
+        // Any userdata is compared with texts, though only an object can equal one.
+        if (typeOf(key) == LUA_TUSERDATA && valueGroupOf(type) == ValueGroup::String)
+            index = static_cast<int>(list.size());
+        return nullptr;
+    }
 
     auto const find = [&]<class Value>(Value const& value) {
         using Read = std::conditional_t<std::is_same_v<Value, DtString>, std::string, Value>;
@@ -107,20 +114,29 @@ DtPropertyInterface const* findListItemByFieldValues(DtRwPropertiesList const& l
 
 } // namespace
 
-std::optional<DtString> keyText(DtRwPropertiesMap const& map, luabind::object const& key)
+DtString keyText(DtRwPropertiesMap const& map, luabind::object const& key)
 {
     if (map.keyIsString())
-        return valueOf<DtString>(key);
+        return nameOfKey(key).value_or(DtString());
     auto const number = valueOf<double>(key);
     if (!number || std::isnan(*number))
-        return std::nullopt;
+        return {};
     // Adding 0 turns -0 into 0, which to Lua is the same key.
-    return map.keyIsInt() ? DtString(luabind::object_cast<int>(key)) : DtString(*number + 0.0);
+    if (map.keyIsReal())
+        return DtString(*number + 0.0);
+    auto const integer = integerFor(DtRwInt::typeName, *number);
+    return integer ? DtString(*integer) : DtString();
 }
 
 DtString mapKeyFromLua(DtRwPropertiesMap const* map, luabind::object const& key)
 {
-    return keyText(*map, key).value_or(DtString::nullString());
+    double const number = valueOf<double>(key).value_or(0);
+    return map->keyIsString() && number != std::trunc(number) ? DtString() : keyText(*map, key);
+}
+
+bool refuseKey(DtRwPropertiesMap const& map)
+{
+    return refuse("Could not set property map ", map.name(), " from Lua: key is empty or not of the map's kind.");
 }
 
 DtPropertyInterface const* findMapItem(DtRwPropertiesMap const* map, luabind::object const& key)

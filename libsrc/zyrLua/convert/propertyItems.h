@@ -7,14 +7,14 @@
 #include "host/model/properties.h"
 #include "zyrLua/luaBinding.h"
 
-#include <optional>
-
 namespace zyrLua {
 
-/// The name of the item that has this key. Empty for a key of a kind that the map does not have.
-std::optional<DtString> keyText(DtRwPropertiesMap const& map, luabind::object const& key);
-/// The same, with the empty text for such a key.
+/// The name of the item that has this key. Empty for a key that the map cannot have.
+DtString keyText(DtRwPropertiesMap const& map, luabind::object const& key);
+/// The same for a key by itself, which among texts must not be a fraction: it would stand for another key's item.
 DtString mapKeyFromLua(DtRwPropertiesMap const* map, luabind::object const& key);
+/// Warns of a key for which there is no name, and is false.
+bool refuseKey(DtRwPropertiesMap const& map);
 
 DtPropertyInterface const* findMapItem(DtRwPropertiesMap const* map, luabind::object const& key);
 /// The index becomes the item's position from 1. Without a match it is the number of items that were compared,

@@ -2,6 +2,8 @@
 
 #include "convert/propertyItems.h"
 
+#include <unordered_set>
+
 namespace zyrLua {
 namespace {
 
@@ -16,6 +18,68 @@ bool setListItem(DtReaderWriter& item, luabind::object const& value)
     return setter(item.name(), value, item.property());
 }
 
+bool setListItems(DtRwPropertiesList& list, luabind::object const& table)
+{
+    unsigned count = 0;
+    bool stored = true;
+    for (auto const& [key, value] : Pairs(table)) {
+        DtReaderWriter* const item = count < list.size() ? &list.registry()[count] : appendItem(list);
+        if (!item)
+            return false;
+        item->setName(DtString(count++));
+        stored = setListItem(*item, value);
+        if (!stored)
+            break;
+    }
+    list.registry().truncate(count);
+    return stored;
+}
+
+/// False, and a warning, unless each of the table's keys names an item of its own.
+bool takesKeys(DtRwPropertiesMap const& map, luabind::object const& table)
+{
+    std::unordered_set<DtString> names;
+    for (auto const& [key, value] : Pairs(table)) {
+        auto const [name, isNew] = names.insert(keyText(map, key));
+        if (name->empty())
+            return refuseKey(map);
+        if (!isNew)
+            return refuse("Could not set property map ", map.name(), " from Lua: ", collision(*name));
+    }
+    return true;
+}
+
+/// An item starts as the one that had its key, since a structure keeps the fields that a table leaves out.
+bool setMapItems(DtRwPropertiesMap& map, luabind::object const& table)
+{
+    DtReaderWriterRegistry const former = map.registry();
+    auto const modelFor = [&](DtString const& name) -> DtReaderWriter const* {
+        if (DtReaderWriter const* const namesake = former.find(name))
+            return namesake;
+        if (map.prototype())
+            return &map.prototype()->readerWriter();
+        return map.size() < former.size() ? &former[map.size()] : nullptr;
+    };
+
+    map.registry().clear();
+    for (auto const& [key, value] : Pairs(table)) {
+        DtString const name = keyText(map, key);
+        DtReaderWriter const* const model = modelFor(name);
+        if (!model || !setListItem(map.registry().add(DtReaderWriter::factory().copy(name, *model)), value))
+            return false;
+    }
+    return true;
+}
+
+bool hasOnlyNames(luabind::object const& table)
+{
+    for (auto const& [key, value] : Pairs(table)) {
+        if (typeOf(key) != LUA_TSTRING)
+            return false;
+    }
+    return true;
+}
+
 bool setPropertyStructureFromLua(DtString const& name, luabind::object const& table, Property* property)
 {
     if (!isTable(table))
@@ -25,6 +89,11 @@ bool setPropertyStructureFromLua(DtString const& name, luabind::object const& ta
         return cannotSet<Property>(name, "incorrect property type. Expecting a structure or list.");
 
     auto const addField = [&](DtString const& fieldName, luabind::object const& value) -> DtReaderWriter* {
+        // An empty structure would have no place for numbered values.
+        if (!hasOnlyNames(value)) {
+            Property* const field = propertyCreatorMap().at(LUA_TTABLE)(fieldName, value, structure);
+            return field ? &field->readerWriter() : nullptr;
+        }
         char const* const type = isTable(value) ? DtRwProperties::typeName : fieldTypeFor(value);
         if (auto field = DtRwProperties::propertyFactory().create(type, fieldName); field && field->property())
             return &structure->registry().add(std::move(field));
@@ -63,7 +132,7 @@ bool propertyStructureToLua(lua_State* state, DtString const& name, Property con
 
 constexpr auto setPropertyStringFromLua = setString<Property>;
 constexpr auto setPropertyUUIDFromLua = setUUID<Property>;
-constexpr auto setPropertyIntFromLua = setNumber<Property, int>;
+constexpr auto setPropertyIntFromLua = setInteger<Property>;
 constexpr auto setPropertyRealFromLua = setNumber<Property, double>;
 constexpr auto setPropertyBooleanFromLua = setNumber<Property, bool>;
 constexpr auto setPropertyEntityTypeFromLua = setEntityType<Property>;
@@ -86,26 +155,10 @@ bool setPropertyListOrMapFromLua(DtString const& name, luabind::object const& ta
 {
     if (!isTable(table))
         return cannotSet<Property>(name, expecting("a table"));
+    if (auto* const map = dynamic_cast<DtRwPropertiesMap*>(property))
+        return takesKeys(*map, table) && setMapItems(*map, table);
     auto* const list = dynamic_cast<DtRwPropertiesList*>(property);
-    if (!list)
-        return false;
-    auto const* const map = dynamic_cast<DtRwPropertiesMap const*>(list);
-
-    unsigned count = 0;
-    bool stored = true;
-    for (auto const& [key, value] : Pairs(table)) {
-        DtReaderWriter* const item = count < list->size() ? &list->registry()[count] : appendItem(*list);
-        if (!item)
-            return false;
-        if (auto const itemName = map ? keyText(*map, key) : DtString(count))
-            item->setName(*itemName);
-        ++count;
-        stored = setListItem(*item, value);
-        if (!stored)
-            break;
-    }
-    list->registry().truncate(count);
-    return stored;
+    return list && setListItems(*list, table);
 }
 
 Table<PropertySetterFunction> const& propertySetterMap()

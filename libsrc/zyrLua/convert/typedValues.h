@@ -16,6 +16,9 @@ enum class ValueGroup { Other, Integer, Unsigned, Real, Boolean, String, ObjectN
 ValueGroup valueGroupOf(DtString const& propertyType);
 void logNotConvertible(char const* operation, DtPropertyInterface const& property, DtString const& typeName);
 
+/// The int that stores a number's whole part in a reader-writer of that type. Empty when the type cannot hold it.
+std::optional<int> integerFor(DtString const& type, double number);
+
 /// A number as another kind of number. Reals go towards zero, and to the nearest int when they are beyond all.
 template <class To, class From>
 To numberAs(From value)

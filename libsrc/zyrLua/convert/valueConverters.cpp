@@ -3,14 +3,17 @@
 #include "host/geo/vectors.h"
 #include "host/model/lists.h"
 #include "host/model/properties.h"
+#include "runtime/value.h"
 
 namespace zyrLua {
 namespace {
 
+/// Nil for a reader-writer that has its type's name but not its class.
 template <class Value, class Rw>
 luabind::object convertRwValue(DtReaderWriter const* rw, lua_State* state)
 {
-    return {state, Value(dynamic_cast<Rw const&>(*rw).value())};
+    auto const* const typed = dynamic_cast<Rw const*>(rw);
+    return typed ? luabind::object(state, Value(typed->value())) : nil(state);
 }
 
 constexpr auto convertRwString = convertRwValue<DtString, DtRwString>;
@@ -22,8 +25,11 @@ luabind::object convertRwChildren(DtReaderWriter const* rw, lua_State* state)
     luabind::object table = luabind::newtable(state);
     int index = 0;
     for (auto const& child : rw->registry()) {
-        if (auto const converter = converters.find(child->readerWriterType()); converter != converters.end())
-            table[++index] = converter->second(child.get(), state);
+        auto const converter = converters.find(child->readerWriterType());
+        if (converter == converters.end())
+            continue;
+        if (luabind::object const value = converter->second(child.get(), state); !isNil(value))
+            table[++index] = value;
     }
     return table;
 }

@@ -27,15 +27,12 @@ std::optional<Value> convert(luabind::object const& value)
     return converted ? std::optional(*converted) : std::nullopt;
 }
 
-/// Saturates, so that a count beyond an int does not wrap round to a small one.
+/// NaN is no count.
 template <>
 std::optional<int> convert(luabind::object const& value)
 {
     auto const number = convert<double>(value);
-    if (!number || std::isnan(*number))
-        return std::nullopt;
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<double>(*number, Limits::min(), Limits::max()));
+    return number && !std::isnan(*number) ? std::optional(luabind::object_cast<int>(value)) : std::nullopt;
 }
 
 /// The error text tells of the last read that failed.
