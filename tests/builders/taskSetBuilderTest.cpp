@@ -51,7 +51,10 @@ protected:
 
     void define(char const* id, int kind, std::vector<DtScriptedTaskVariable> variables)
     {
-        sim().scriptedTaskManager().define({.scriptId = DtScriptId(id), .kind = kind, .variables = variables});
+        sim().scriptedTaskManager().define({.scriptId = DtScriptId(id),
+                                            .text = "function check() return false end",
+                                            .kind = kind,
+                                            .variables = variables});
     }
 
     std::unique_ptr<DtSimTask> task(char const* type, std::string const& table = "{}")
@@ -108,6 +111,15 @@ TEST_F(TaskSetBuilder, MatchesKeysToNamesAliasesAndChildren)
              {"setmetatable({}, {__index = {route = 'inherited'}})", "subtask; max-speed; route=inherited; formation"},
          })
         EXPECT_EQ(describe(*task("march", table)), expected) << table;
+}
+
+TEST_F(TaskSetBuilder, MatchesANestedChildByItsNameOrItsKeys)
+{
+    DtSimTask drive(DtTaskType("drive"));
+    drive.registry().emplace<DtRwStructure>("limits").registry().emplace<DtRwReal>("max-speed").addAlias("top speed");
+    add(drive);
+    for (std::string const key : {"max_speed", "['max-speed']", "topspeed"})
+        EXPECT_EQ(describe(task("drive", "{limits = {" + key + " = 3}}")->registry()[0]), "max-speed=3") << key;
 }
 
 TEST_F(TaskSetBuilder, NamesWhatIsWrongAndSendsNothing)
@@ -241,6 +253,17 @@ TEST_F(TaskSetBuilder, SaysWhatEachTypeExpects)
     }
 }
 
+TEST_F(TaskSetBuilder, RefusesANumberThatAnIntegerCannotHold)
+{
+    for (auto const& [type, given] : Lua::Cases{{"DtRwInt", "2^32 + 1"},
+                                                {"DtRwUnsigned", "0/0"},
+                                                {"DtRwForceType", "257"},
+                                                {"DtRwIndividualLifeFormStateType", "1/0"}}) {
+        addProbe(type);
+        EXPECT_EQ(errorOf("zyr:startSubtask('probe', {p = " + given + "})"), "Parameter p is out of range.") << type;
+    }
+}
+
 TEST_F(TaskSetBuilder, ReplacesADefaultListAndKeepsTheRoll)
 {
     DtSimTask prototype(DtTaskType("bank"));
@@ -314,6 +337,18 @@ TEST_F(TaskSetBuilder, BuildsTheRequestThatEnablesAReactiveScript)
                                               "\"set-reactive-task-enabled\": x\n"
                                               "  Available Parameters: script_id, parameters"},
     });
+}
+
+TEST_F(TaskSetBuilder, EnablesAReactiveScriptUnderAnyFormOfItsName)
+{
+    for (char const* const id : {"first-reaction", "second-reaction", "third-task"})
+        define(id, DtScriptKind::reactiveTask, {});
+    run(R"(zyr:executeSetData("set-reactive-task-enabled", {script_id = "first_reaction", parameters = {}})
+           zyr:executeSetData("set-reactive-task-enabled", {script_id = "second_reaction"})
+           zyr:executeSetData("set_reactive_task_enabled", {script_id = "third", parameters = {}}))");
+    step();
+    run("ids = {}; for i, reaction in ipairs(zyr:getReactionStatus()) do ids[i] = reaction.script_id end");
+    EXPECT_EQ(show("ids"), R"({"first-reaction", "second-reaction", "third-task"})");
 }
 
 TEST_F(TaskSetBuilder, BuildsACommandByItsExactName)

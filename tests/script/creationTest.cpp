@@ -117,6 +117,8 @@ TEST_F(Creation, BadOptionsCreateNothing)
         {"zyr:createRoute{locations = {here}}", "createRoute: Must specify at least two locations."},
         {"zyr:createArea(nil)", "attempt to index a nil value"},
         {"zyr:createArea(5)", "attempt to index a number value"},
+        {"zyr:createArea('x')", "The options are not a table."},
+        {"zyr:createWaypoint(here)", "The options are not a table."},
         {"zyr:createArea(setmetatable({extended_data = {a = 1}}, {__index = function(_, key) "
          "assert(key ~= 'uuid' or error('no', 0)) end}))",
          "no"},

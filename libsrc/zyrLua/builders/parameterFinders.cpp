@@ -2,6 +2,7 @@
 #include "zyrLua/luaTaskSetBuilder.h"
 
 #include "convert/luaPropertyConversion.h"
+#include "convert/typedValues.h"
 #include "host/model/enumerations.h"
 #include "host/model/properties.h"
 #include "host/sim/scripting/scriptAnimationModel.h"
@@ -42,8 +43,17 @@ public:
 
     std::optional<DtString> text() const { return as<DtString>(LUA_TSTRING); }
     std::optional<bool> boolean() const { return as<bool>(LUA_TBOOLEAN); }
-    std::optional<int> integer() const { return as<int>(LUA_TNUMBER); }
     std::optional<double> real() const { return as<double>(LUA_TNUMBER); }
+
+    /// Also throws for a number that the parameter cannot hold.
+    std::optional<int> integer(DtReaderWriter const& parameter) const
+    {
+        auto const number = real();
+        auto const whole = number ? integerFor(parameter.readerWriterType(), *number) : std::nullopt;
+        if (number && !whole)
+            throw std::runtime_error("Parameter " + key_ + " is out of range.");
+        return whole;
+    }
 
     /// Null also for a userdata of another class.
     template <class Class>
@@ -75,9 +85,9 @@ public:
 
     /// A number, or the one that a name stands for.
     template <class Lookup>
-    std::optional<int> integerOr(Lookup numberOfName) const
+    std::optional<int> integerOr(Lookup numberOfName, DtReaderWriter const& parameter) const
     {
-        return type_ == LUA_TSTRING ? numberOfName(*text()) : integer();
+        return type_ == LUA_TSTRING ? numberOfName(*text()) : integer(parameter);
     }
 
 private:
@@ -145,7 +155,7 @@ bool storeStrings(DtString const& key, luabind::object const& table, DtReaderWri
 template <class Rw>
 bool storeState(DtString const& key, luabind::object const& table, DtReaderWriter* parameter)
 {
-    return store<Rw>(parameter, Argument(key, table, stringOrInteger).integerOr(Rw::valueFromString));
+    return store<Rw>(parameter, Argument(key, table, stringOrInteger).integerOr(Rw::valueFromString, *parameter));
 }
 
 DtString rwValueDefaultString(DtReaderWriter* parameter)
@@ -257,7 +267,7 @@ bool DtTaskSetBuilder::findAnimationModelParam(DtString const& key, luabind::obj
 bool DtTaskSetBuilder::findIntParam(DtString const& key, luabind::object const& table, DtReaderWriter* parameter,
                                     DtScriptedTaskManager const*)
 {
-    return store<DtRwInt>(parameter, Argument(key, table, "Number").integer());
+    return store<DtRwInt>(parameter, Argument(key, table, "Number").integer(*parameter));
 }
 
 bool DtTaskSetBuilder::findDoubleParam(DtString const& key, luabind::object const& table, DtReaderWriter* parameter,
@@ -280,7 +290,7 @@ bool DtTaskSetBuilder::findForceTypeParam(DtString const& key, luabind::object c
             throw std::runtime_error("Parameter " + key + " names a force, which takes a scripted-task manager.");
         return manager->forceTable().find(name).value_or(DtForceTable::other);
     };
-    return store<DtRwForceType>(parameter, Argument(key, table, "Number.").integerOr(forceNamed));
+    return store<DtRwForceType>(parameter, Argument(key, table, "Number.").integerOr(forceNamed, *parameter));
 }
 
 bool DtTaskSetBuilder::findLifeformPostureParam(DtString const& key, luabind::object const& table,

@@ -110,12 +110,12 @@ DtSimTask* DtTaskSetBuilder::buildTask(DtTaskType const& type, luabind::object c
 
 DtSetDataRequest* DtTaskSetBuilder::buildSet(DtSetDataType const& type, luabind::object const& table)
 {
-    if (type.name() == DtSetReactiveTaskEnabled::contentType)
-        return buildSetReactiveTaskEnabled(table);
     DtSetDataType resolved;
     std::unique_ptr<DtSetDataRequest> request(findValidSetType(type, resolved));
     if (!request)
         return nullptr;
+    if (resolved.name() == DtSetReactiveTaskEnabled::contentType)
+        return buildSetReactiveTaskEnabled(table);
 
     Keys keys(table);
     if (auto const* const script = scriptOf(manager_, type, resolved))
@@ -147,6 +147,11 @@ DtSetDataRequest* DtTaskSetBuilder::buildSetReactiveTaskEnabled(luabind::object 
     auto request = std::make_unique<DtSetReactiveTaskEnabled>();
     Keys keys(table);
     fillChildren(*request, table, keys);
+    // The receiver knows the script by one name only.
+    if (DtTaskType resolved; findValidTaskType(request->scriptId(), resolved)) {
+        if (auto const* const script = scriptOf(manager_, request->scriptId(), resolved))
+            request->child<DtRwString>(DtSetReactiveTaskEnabled::scriptIdName)->setValue(script->scriptId.name());
+    }
 
     luabind::object const parameters = getField(table, parametersKey);
     if (isTable(parameters)) {
@@ -265,15 +270,33 @@ bool DtTaskSetBuilder::fillInReaderWriterType(DtString const& key, luabind::obje
     notConvertible = !isNil(nested) && !isTable(nested);
 
     // This goes no deeper than the parameter does, so a table that contains itself does no harm.
-    DtString matchedKey;
     for (auto const& [name, value] : Pairs(nested)) {
-        DtReaderWriter* const child = parameter->registry().find(luabind::object_cast<DtString>(name));
-        if (child && !fillInParameter(child, nested, matchedKey)) {
+        if (!fillChild(*parameter, nested, luabind::object_cast<DtString>(name))) {
             notConvertible = true;
             return false;
         }
     }
     return isTable(nested);
+}
+
+bool DtTaskSetBuilder::fillChild(DtReaderWriter& parameter, luabind::object const& table, DtString const& key)
+{
+    auto const isKey = [&key](DtString const& name) { return convertToLuaSymbol(name) == key; };
+    DtString matchedKey;
+    DtReaderWriter* const namesake = parameter.registry().find(key);
+    if (namesake && isKey(key))
+        return fillInParameter(namesake, table, matchedKey);
+    if (namesake) {
+        bool const filled = fillFromKey(namesake, table, key);
+        namesake->setValueSpecified(filled);
+        return filled;
+    }
+
+    for (auto const& child : parameter.registry()) {
+        if (isKey(child->name()) || std::ranges::any_of(child->aliases(), isKey))
+            return fillInParameter(child.get(), table, matchedKey);
+    }
+    return true;
 }
 
 DtString DtTaskSetBuilder::convertToLuaSymbol(DtString const& name)

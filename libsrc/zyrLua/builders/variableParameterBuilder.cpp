@@ -1,5 +1,7 @@
 #include "zyrLua/luaVariableParameterBuilder.h"
 
+#include "runtime/value.h"
+
 DtVariableParameterBuilder::DtVariableParameterBuilder() = default;
 
 DtVariableParameterBuilder::~DtVariableParameterBuilder() = default;
@@ -23,6 +25,10 @@ bool DtVariableParameterBuilder::valueIsSpecified(std::string const& name) const
 
 void DtVariableParameterBuilder::process(luabind::object const& table)
 {
+    // Lua refuses to index the other types, but these would pass for a table without options.
+    if (int const type = zyrLua::typeOf(table); type == LUA_TSTRING || type == LUA_TUSERDATA)
+        throw std::runtime_error("The options are not a table.");
+
     std::vector<std::string> missing;
     for (auto const& [name, parameter] : parameters_) {
         parameter->process(name, table);

@@ -72,6 +72,8 @@ private:
     static ParamTypeInfo const* paramTypeInfo(DtReaderWriter const& parameter);
 
     bool fillFromKey(DtReaderWriter* parameter, luabind::object const& table, DtString const& key);
+    /// The key is a child's own name or one of its Lua keys. False when the child cannot use the value.
+    bool fillChild(DtReaderWriter& parameter, luabind::object const& table, DtString const& key);
     void fillChildren(DtReaderWriter& message, luabind::object const& table, Keys& keys);
     void fillVariables(DtReaderWriter& message, DtScriptDefinition const& script, luabind::object const& table,
                        Keys& keys, ScriptedRules const& rules);
