@@ -915,7 +915,7 @@ function LuaScriptInterfaceImpl:cancelUserQuestion(number) end
 ---Draws one of this task's graphics, or changes it. It stays until it is deleted or the task ends.
 ---@param name string
 ---@param kind "point"|"line"|"area"|"text"
----@param options GraphicOptions|nil
+---@param options? GraphicOptions
 ---@return boolean drawn False for an unknown kind, and for a name that a graphic of another kind has.
 function LuaScriptInterfaceImpl:updateTaskVisualization(name, kind, options) end
 

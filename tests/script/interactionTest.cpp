@@ -129,7 +129,8 @@ TEST_F(Interaction, EachKindOfGraphicTakesItsOptions)
 
 TEST_F(Interaction, AGraphicKeepsItsKindUntilItIsDeleted)
 {
-    run("function draw(kind) return zyr:updateTaskVisualization('mark', kind, nil) end");
+    run("function draw(kind) return zyr:updateTaskVisualization('mark', kind) end");
+    EXPECT_THAT(errorOf("draw(nil)"), HasSubstr("No matching overload"));
     EXPECT_EQ(show("draw('circle'), draw('point'), draw('line')"), "false, true, false");
     run("zyr:deleteTaskVisualization('mark'); zyr:deleteTaskVisualization('unknown')");
     EXPECT_EQ(show("draw('line')"), "true");

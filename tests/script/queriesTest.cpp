@@ -25,6 +25,11 @@ protected:
     QueriesInAnyFrame() : Queries(GetParam()) {}
 };
 
+class QueriesInGeocentricFrame : public Queries {
+protected:
+    QueriesInGeocentricFrame() : Queries(DtCoordinateConverter::Kind::Geocentric) {}
+};
+
 INSTANTIATE_TEST_SUITE_P(, QueriesInAnyFrame,
                          testing::Values(DtCoordinateConverter::Kind::Topocentric,
                                          DtCoordinateConverter::Kind::Geocentric));
@@ -63,6 +68,16 @@ TEST_P(QueriesInAnyFrame, AnAggregateIsNearWhenItReachesTowardsTheSearcher)
     expectShown({{"near(here, 20)", R"("Ownship Platoon")"}, {"near(here, 0)", R"("")"}});
     run("this:setLocation3D(at(0, 900))");
     EXPECT_EQ(show("near(here, 20)"), R"("")");
+}
+
+TEST_F(QueriesInGeocentricFrame, AnAggregateIsFoundOnEitherSideOfTheEquator)
+{
+    for (double const latitude : {0.8, 0.0, -0.001, -0.8}) {
+        setGlobal("here", DtLocation3D(latitude, 2, 0));
+        run(R"(this:setLocation3D(here)
+               zyr:createEntity{entity_type = "11:1:0:3:2:0:0", location = at(0, -70)})");
+        EXPECT_EQ(number("#zyr:getSimObjectsNear(here, 20)"), 2) << latitude;
+    }
 }
 
 TEST_F(Queries, AFigureIsNearWhereItsOutlineIs)

@@ -84,6 +84,20 @@ struct modular_converter {
     }
 };
 
+template <int N>
+struct optional_policy {
+};
+
+/// luabind counts the arguments before it asks any converter, so a missing one must be supplied before that.
+template <class Function, class Signature, int N>
+int invoke(lua_State* state, function_object const& self, invoke_context& context, Function const& function,
+           Signature signature, policy_cons<optional_policy<N>, null_type> const&)
+{
+    if (lua_gettop(state) == N - 1)
+        lua_pushnil(state);
+    return invoke(state, self, context, function, signature, null_type());
+}
+
 } // namespace luabind::detail
 
 namespace zyrLua {
@@ -117,6 +131,10 @@ template <int... Positions>
 inline constexpr
     typename PolicyList<luabind::detail::converting_policy<Positions, luabind::detail::modular_converter>...>::type
         modular{};
+
+/// The last argument, which has this position, is nil when a script leaves it out. Not for an overloaded name.
+template <int Position>
+inline constexpr typename PolicyList<luabind::detail::optional_policy<Position>>::type optionalLast{};
 
 /// tableResult and out<Positions...> at once.
 template <int... Positions>

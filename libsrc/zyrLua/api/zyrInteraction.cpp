@@ -20,6 +20,6 @@ void zyrLua::bindInteraction(InterfaceClass& zyr)
         .def("statusOfUserQuestion", &Class::luaStatusOfUserQuestion)
         .def("cancelUserQuestion", &Class::luaCancelUserQuestion);
 
-    zyr.def("updateTaskVisualization", &Class::luaUpdateTaskVisualization)
+    zyr.def("updateTaskVisualization", &Class::luaUpdateTaskVisualization, optionalLast<4>)
         .def("deleteTaskVisualization", &Class::luaDeleteTaskVisualization);
 }

@@ -101,9 +101,17 @@ DtExtent aggregateBox(DtSimObjectStateRepository const& searcher, double range, 
     DtExtent box;
     DtExpandExtentToIncludeBoundingVolume(
         box, {{range, range, 1}, searcher.localPosition(), searcher.localOrientationMatrix()});
-    bool const isGeocentric = coordinates == DtCoordinateConverter::Kind::Geocentric;
-    box.min().z() = isGeocentric ? geocentricZAfterRaising(box.min(), -height) : -height;
-    box.max().z() = isGeocentric ? geocentricZAfterRaising(box.max(), height) : height;
+    if (coordinates != DtCoordinateConverter::Kind::Geocentric) {
+        box.min().z() = -height;
+        box.max().z() = height;
+        return box;
+    }
+
+    // South of the equator it is lowering a corner that raises its Z.
+    for (DtVector64 const& corner : {box.min(), box.max()}) {
+        for (double const rise : {-height, height})
+            box.extend(DtVector64(corner.x(), corner.y(), geocentricZAfterRaising(corner, rise)));
+    }
     return box;
 }
 
