@@ -1,6 +1,10 @@
 #include "jobs/jobTest.h"
 
+#include "host/nav/navAreaQuery.h"
 #include "zyrLua/luaNavFindPathJob.h"
+#include "zyrLua/luaNavPointOfInterestJob.h"
+
+#include <boost/make_shared.hpp>
 
 namespace {
 
@@ -96,6 +100,53 @@ TEST_P(NavJob, PointOfInterestIsTheLastOfTheNearestRoundTheObject)
     ownship().stateRepository().setLocation(world.groundAt(-200, -300));
     complete("zyr:findNearbyPointOfInterest(5)");
     EXPECT_EQ(show("job:dataType(), places(result)"), R"("LuaNavPointOfInterestJob", "-240,-345")");
+}
+
+/// A job whose query ends as the built-in navigation data's never do.
+template <class Job>
+struct Answered : Job {
+    struct Query : DtNavAreaQuery {
+        Query(bool successful, DtLocalVertexList points)
+        {
+            found_ = std::move(points);
+            finish(successful);
+        }
+        void work() override {}
+    };
+
+    static boost::shared_ptr<DtLuaAsyncJob> Make(DtSimManager& simManager, bool successful, DtLocalVertexList points)
+    {
+        auto const job = boost::make_shared<Answered>();
+        job->init(&simManager);
+        job->query_ = boost::make_shared<Query>(successful, std::move(points));
+        return job;
+    }
+};
+
+TEST_P(NavJob, AFailedPathAndAnEmptySuccessGiveNothing)
+{
+    for (auto const& job : {Answered<DtLuaNavFindPathJob>::Make(sim(), false, {DtVector64(1, 2, 3)}),
+                            Answered<DtLuaNavPointOfInterestJob>::Make(sim(), true, {})}) {
+        setGlobal("job", job);
+        finish();
+        EXPECT_EQ(show("result, problem"), R"({}, "")");
+    }
+}
+
+TEST_P(NavJob, AnotherModulesJobNeedsOnlyFiveMembers)
+{
+    struct Foreign : DtLuaNavJob {
+        DtString objectType() const override { return "Foreign"; }
+        luabind::object getObject(lua_State* state, int&, std::string&) override { return {state, parameterName_}; }
+        void run(DtAlgorithmManager const&) override {}
+        bool complete() override { return true; }
+        void taskComplete() override {}
+    };
+    Foreign saved;
+    ASSERT_TRUE(saved.deserialize("lifeform;0,0,0;0,0,0;0"));
+    setGlobal("job", boost::shared_ptr<DtLuaAsyncJob>(new Foreign));
+    ASSERT_TRUE(job().deserialize(saved.serialize()));
+    EXPECT_EQ(show("job:dataType(), (job:getObject())"), R"("Foreign", "lifeform")");
 }
 
 TEST_P(NavJob, StartOutsideTheDataCompletesAtOnceAndIsNotKept)

@@ -101,6 +101,7 @@ TEST_F(PathJob, DamagedTextLeavesNoResultAndNoTask)
         {"a;0;2;0,0,0;0,0,0;-2;b", "previously generated path point count -2"},
         {"a;0;2;0,0,0;0,0,0;2000000000;1,1,1", "previously generated path point 7, no more tokens"},
         {"a;0;2;0,0,0;0,0,0;2;1,1,1;b", "previously generated path point b (token 7), failed to parse point"},
+        {"a;0;2;0,0,0;0,0,0;2;1,1,1;1,1,40", "a text that is incomplete or damaged"},
     };
     for (auto const& [text, warning] : cases) {
         // The task that it had must not complete it either.
@@ -110,6 +111,12 @@ TEST_F(PathJob, DamagedTextLeavesNoResultAndNoTask)
         workers().waitForAll();
         EXPECT_EQ(show("job:getObject()"), R"(nil, 0, "")");
     }
+}
+
+TEST_F(PathJob, AFinishedJobsTextCannotBeCutAmongItsPoints)
+{
+    complete(starter("query = 'building'"));
+    expectTruncationsRefused();
 }
 
 TEST_F(PathJob, CanBeDroppedPolledAndSavedWhileWorkersPlan)

@@ -36,6 +36,8 @@ void DtLuaNavFindPathJob::start()
 
 void DtLuaNavFindPathJob::takeAnswer()
 {
+    if (!query_->isSuccessful())
+        return;
     for (DtVector64 const& point : query_->results())
         own_.path.push_back(toLocation(point));
 }

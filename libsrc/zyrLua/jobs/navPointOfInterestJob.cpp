@@ -39,8 +39,8 @@ void DtLuaNavPointOfInterestJob::start()
 
 void DtLuaNavPointOfInterestJob::takeAnswer()
 {
-    if (query_->isSuccessful())
-        own_.found = {toLocation(query_->results().back())};
+    if (DtLocalVertexList const points = query_->results(); query_->isSuccessful() && !points.empty())
+        own_.found = {toLocation(points.back())};
 }
 
 luabind::object DtLuaNavPointOfInterestJob::result(lua_State* state) const

@@ -70,7 +70,7 @@ private:
         std::lock_guard const lock(job->mutex_);
         // A job that has been restored meanwhile is no longer this task's.
         if (job->task_ && job->task_ == getEntry())
-            job->ensureResult();
+            job->taskComplete();
     }
 
     boost::weak_ptr<DtLuaPathJob> job_;
@@ -101,7 +101,7 @@ void DtLuaPathJob::start()
 {
     std::lock_guard const lock(mutex_);
     if (!simManager())
-        return ensureResult();
+        return taskComplete();
     if (task_) {
         DtWarn << "Warning: Attempt to doubt start lua path job\n";
         return;
@@ -113,11 +113,11 @@ void DtLuaPathJob::start()
 void DtLuaPathJob::run(DtAlgorithmManager const& manager)
 {
     std::unique_lock lock(mutex_);
+    if (!task_)
+        return;
     Request const request = request_;
     DtAsyncJobHandle const task = task_;
     DtTerrainInterface& terrain = *terrain_;
-    if (!task)
-        return;
 
     lock.unlock();
     auto path = std::make_shared<Path const>(plan(request, terrain, manager));
@@ -145,11 +145,6 @@ DtLuaPathJob::Path DtLuaPathJob::plan(Request const& request, DtTerrainInterface
 void DtLuaPathJob::taskComplete()
 {
     std::lock_guard const lock(mutex_);
-    ensureResult();
-}
-
-void DtLuaPathJob::ensureResult()
-{
     if (result_)
         return;
     result_ = std::make_shared<Path const>();
@@ -223,7 +218,8 @@ bool DtLuaPathJob::read(DtString const& text)
 
     if (fields[countField] != unfinished) {
         auto path = fields.points(countField);
-        if (!path)
+        // Only the separator after it shows that the last point is whole.
+        if (!path || (!path->empty() && !fields.hasFields(leadingFields + path->size() + 1, typeName)))
             return false;
         result_ = std::make_shared<Path const>(std::move(*path));
     }

@@ -51,12 +51,14 @@ protected:
         return job;
     }
 
-    /// Called once, when the query is complete.
-    virtual void takeAnswer() = 0;
-    virtual luabind::object result(lua_State* state) const = 0;
-    virtual void resetOwnFields() = 0;
-    virtual void encodeOwnFields(DtString& buffer) const = 0;
-    virtual bool decodeOwnFields(std::string_view& buffer) = 0;
+    /// Called once by run(), when the query is complete.
+    virtual void takeAnswer() {}
+    /// What getObject() gives: an empty table.
+    virtual luabind::object result(lua_State* state) const { return luabind::newtable(state); }
+    // For a job that has more to save than the base's fields.
+    virtual void resetOwnFields() {}
+    virtual void encodeOwnFields(DtString&) const {}
+    virtual bool decodeOwnFields(std::string_view&) { return true; }
 
     DtVector64 toLocal(DtLocation3D const& location) const;
     DtLocation3D toLocation(DtVector64 const& local) const;

@@ -59,8 +59,6 @@ private:
         double buffer = 0;
     };
 
-    /// As taskComplete(), for a caller that holds the lock.
-    void ensureResult();
     static Path plan(Request const& request, DtTerrainInterface& terrain, DtAlgorithmManager const& manager);
     bool read(DtString const& text);
 
