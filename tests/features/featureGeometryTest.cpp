@@ -77,6 +77,7 @@ TEST_F(FeatureGeometry, EveryMethodAnswersOrRaisesForDegenerateInput)
     expectErrors({
         {"zyr:makeAreaGeometry{at(0, 0), at(1, 1), 'no location'}", "An area needs at least 3 points"},
         {"zyr:makePointGeometry(Location3D(0/0, 0, 0))", "Geometry needs finite coordinates and distances"},
+        {"zyr:makePointGeometry(Location3D(0.8, 0.8, 1.1e15))", "Geometry needs finite coordinates and distances"},
     });
     run(R"(
         local shapes = {

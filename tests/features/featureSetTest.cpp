@@ -64,7 +64,7 @@ TEST_F(FeatureSet, GivesEachFeaturesShapeAndAttributes)
                                            {"getLocation3D", "getLocation3D"},
                                            {"getLocations3D", "getLocations3D"},
                                            {"getGeometry", "getGeometry"}})
-        for (char const* index : {"(0)", "(4)"})
+        for (char const* index : {"(0)", "(4)", "(2^32 + 1)", "(1 - 2^32)", "(0/0)"})
             expectErrors({{std::string("set:") + method + index, std::string("Index is out of range in ") + accessor}});
     expectErrors({{"set:hasAttributeNamed(4, 'x')", "Index is out of range in getHasAttributeNamed"},
                   {"set:getFeatureAttributeValue(0, 'x')", "Index is out of range in getFeatureAttributeValue"}});
@@ -182,6 +182,21 @@ TEST_F(FeatureSetText, RefusesADamagedText)
         EXPECT_EQ(textOf("restored"), "0;0;");
     }
     EXPECT_THROW(restore("2;0.8;0.1;0;0.9;0.1;0;0;"), std::runtime_error);
+}
+
+TEST_F(FeatureSetText, AnAreaThatIsAcceptedSurvivesCheckpointsHoweverSmall)
+{
+    run(R"(sets = {}
+           for i = 1, 100 do
+               local size = i * 1e-10
+               table.insert(sets, zyr:getFeaturesWithinRange(at(i / 10, 150), size))
+               local isAccepted, set = pcall(zyr.getFeaturesWithinArea, zyr, corners(i, i, i + size, i + size))
+               if isAccepted then table.insert(sets, set) end
+           end)");
+    for (int i = 0; i < 3; ++i)
+        checkpoint();
+    run("repeat until sets[1]:isLoaded()");
+    EXPECT_EQ(show("sets[1]:getFeatureAttributeValue(1, 'name')"), R"("Hall")");
 }
 
 TEST_F(FeatureSetText, SetsAndGeometriesSurviveACheckpoint)

@@ -28,9 +28,11 @@ double checked(double value)
     return value;
 }
 
+/// By its length, as a geocentric vertex is saved with nearly all of that in its altitude.
 DtVector64 checkedVertex(DtVector64 const& vertex)
 {
-    return {checked(vertex.x()), checked(vertex.y()), checked(vertex.z())};
+    checked(vertex.norm());
+    return vertex;
 }
 
 DtMapPlane planeRound(DtFeatureGeometry const& geometry)

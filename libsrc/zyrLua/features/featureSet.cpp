@@ -11,6 +11,8 @@ using namespace zyrLua;
 namespace {
 
 constexpr char queryKey[] = "query";
+/// Well above the rounding of geocentric coordinates, in which a smaller square loses its shape.
+constexpr double leastRange = 1e-6;
 
 /// The keys that ask for a kind of geometry, not for an attribute.
 std::optional<DtFeatureGeometry::Type> geometryTypeOf(std::string const& key)
@@ -42,6 +44,13 @@ void checkFilterArea(DtFeatureGeometry const& geometry)
         throw std::runtime_error("cannot use non-area geometry filter");
     if (geometry.asArea().numberOfHoles() > 0)
         throw std::runtime_error("cannot use area geometry with holes");
+}
+
+DtFeatureGeometry areaWithin(std::vector<DtLocation3D> const& outline)
+{
+    if (outline.size() < 3)
+        throw std::runtime_error("Less than 3 points");
+    return DtFeatureGeometry::MakeArea(geocentricPoints(outline), DtProj::Geocentric());
 }
 
 } // namespace
@@ -163,14 +172,13 @@ void DtLuaFeatureSet::updateRange(DtLocation3D const& location, double range)
 {
     auto const centre =
         DtFeatureGeometry::Handle<0>::Make({location.getLon(), location.getLat(), 0}, DtProj::Geodetic());
-    update(DtFeatureGeometry::MakeBox(centre, range, range, 0));
+    double const reach = range > 0 ? std::max(range, leastRange) : range;
+    update(DtFeatureGeometry::MakeBox(centre, reach, reach, 0));
 }
 
 void DtLuaFeatureSet::update(std::vector<DtLocation3D> const& outline)
 {
-    if (outline.size() < 3)
-        throw std::runtime_error("Less than 3 points");
-    update(DtFeatureGeometry::MakeArea(geocentricPoints(outline), DtProj::Geocentric()));
+    update(areaWithin(outline));
 }
 
 void DtLuaFeatureSet::update(DtFeatureGeometry area)
@@ -179,6 +187,13 @@ void DtLuaFeatureSet::update(DtFeatureGeometry area)
     if (areaFilter_)
         area = area.intersectionWith(*areaFilter_);
     checkFilterArea(area);
-    filterPolygon_ = locationsOf(area.pointsWithHeight(), area.projection());
+    setOutline(locationsOf(area.pointsWithHeight(), area.projection()));
+}
+
+void DtLuaFeatureSet::setOutline(std::vector<DtLocation3D> outline)
+{
+    DtFeatureGeometry area = areaWithin(outline);
+    checkFilterArea(area);
+    filterPolygon_ = std::move(outline);
     areaFilter_ = std::move(area);
 }

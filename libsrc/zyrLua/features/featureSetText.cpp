@@ -109,7 +109,7 @@ bool DtLuaFeatureSet::deserialize(DtString const& text)
         }
         updateRange(outline.front(), range);
     } else if (count > 1) {
-        update(outline);
+        setOutline(std::move(outline));
     }
     update(*terms);
     filterFeatures();

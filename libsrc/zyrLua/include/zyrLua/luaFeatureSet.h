@@ -101,6 +101,8 @@ private:
 
     template <class UpdateArea>
     DtLuaFeatureSet narrow(UpdateArea updateArea, luabind::object const& attributes);
+    /// The area filter is always made from the very numbers that the text holds, so what is accepted can be restored.
+    void setOutline(std::vector<DtLocation3D> outline);
     FeaturePointer featureNumbered(long long number, char const* accessor);
     std::vector<DtLocation3D> verticesOf(int index, char const* accessor);
 
