@@ -221,6 +221,7 @@ TEST_F(Conversion, AWholeMapKeepsEachValueUnderItsKey)
         {"set('byInt', {x = 'x'})", "Could not set property map byInt" + unfit},
         {"set('byInt', {[2^32 + 1] = 'x'})", "Could not set property map byInt" + unfit},
         {"set('map', {[0.25] = 'x', [0.5] = 'y'})", "Could not set property map map from Lua: two keys are both 0."},
+        {"set('map', {'x', ['1'] = 'y'})", "Could not set property map map from Lua: two keys are both 1."},
         {"set('byInt', {'x', [1.5] = 'y'})", "Could not set property map byInt from Lua: two keys are both 1."},
     });
     EXPECT_EQ(show("get('map'), get('byInt')"), R"({10="a", 30="c"}, {})");

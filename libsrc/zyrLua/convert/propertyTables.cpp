@@ -38,37 +38,49 @@ bool setListItems(DtRwPropertiesList& list, luabind::object const& table)
 /// False, and a warning, unless each of the table's keys names an item of its own.
 bool takesKeys(DtRwPropertiesMap const& map, luabind::object const& table)
 {
-    std::unordered_set<DtString> names;
+    std::unordered_set<DtString> numbers;
     for (auto const& [key, value] : Pairs(table)) {
-        auto const [name, isNew] = names.insert(keyText(map, key));
-        if (name->empty())
+        DtString const name = keyText(map, key);
+        if (name.empty())
             return refuseKey(map);
-        if (!isNew)
-            return refuse("Could not set property map ", map.name(), " from Lua: ", collision(*name));
+        // Of two keys that have one name, at least one is a number.
+        if (typeOf(key) == LUA_TNUMBER && (!numbers.insert(name).second || !isNil(luabind::rawget(table, name))))
+            return refuse("Could not set property map ", map.name(), " from Lua: ", collision(name));
     }
     return true;
 }
 
-/// An item starts as the one that had its key, since a structure keeps the fields that a table leaves out.
+/// Appends a copy of the item that had this name, since a structure keeps the fields that a table leaves out.
+/// A new name takes the prototype, or without one the item that had the position. Null when there is neither.
+DtReaderWriter* appendMapItem(DtRwPropertiesMap& map, DtString const& name, DtReaderWriterRegistry const& former)
+{
+    DtReaderWriter const* model = former.find(name);
+    if (!model && !map.prototype() && map.size() < former.size())
+        model = &former[map.size()];
+    return model ? &map.registry().add(DtReaderWriter::factory().copy(name, *model)) : map.clonePrototype(name);
+}
+
 bool setMapItems(DtRwPropertiesMap& map, luabind::object const& table)
 {
-    DtReaderWriterRegistry const former = map.registry();
-    auto const modelFor = [&](DtString const& name) -> DtReaderWriter const* {
-        if (DtReaderWriter const* const namesake = former.find(name))
-            return namesake;
-        if (map.prototype())
-            return &map.prototype()->readerWriter();
-        return map.size() < former.size() ? &former[map.size()] : nullptr;
-    };
-
-    map.registry().clear();
+    DtReaderWriterRegistry& items = map.registry();
+    // Nothing is copied for as long as the keys come in the items' order.
+    std::optional<DtReaderWriterRegistry> former;
+    std::size_t count = 0;
+    bool stored = true;
     for (auto const& [key, value] : Pairs(table)) {
         DtString const name = keyText(map, key);
-        DtReaderWriter const* const model = modelFor(name);
-        if (!model || !setListItem(map.registry().add(DtReaderWriter::factory().copy(name, *model)), value))
-            return false;
+        if (!former && (count == items.size() || items[count].name() != name)) {
+            former = items;
+            items.truncate(count);
+        }
+        DtReaderWriter* const item = former ? appendMapItem(map, name, *former) : &items[count];
+        ++count;
+        stored = item && setListItem(*item, value);
+        if (!stored)
+            break;
     }
-    return true;
+    items.truncate(count);
+    return stored;
 }
 
 bool hasOnlyNames(luabind::object const& table)
