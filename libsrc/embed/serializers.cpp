@@ -89,7 +89,7 @@ luabind::object rawGlobal(lua_State* state, std::string const& name)
     return luabind::rawget(luabind::globals(state), name);
 }
 
-/// A userdata that every state has of its own is saved as the name of the global that holds it. The function gives
+/// A userdata that every state has of its own is saved by its global's name. The function gives
 /// that name, or null for a value that is none of its business.
 void byGlobalName(DtLuaObjectSerializer& serializer, DtString const& typeName,
                   char const* (*nameOf)(luabind::object const&))

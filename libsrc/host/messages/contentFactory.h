@@ -28,7 +28,7 @@ public:
 
     bool knows(Type const& type) const { return prototypeOf(type) != nullptr; }
 
-    /// Null for a type that it does not know.
+    /// Null unless the type is registered.
     std::unique_ptr<Content> create(Type const& type) const
     {
         auto const prototype = prototypeOf(type);

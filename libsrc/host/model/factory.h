@@ -7,7 +7,7 @@
 
 class DtReaderWriterFactory {
 public:
-    /// Null for a type that it does not know.
+    /// Null unless the type is registered.
     std::unique_ptr<DtReaderWriter> create(DtString const& type, DtString const& name) const;
     std::unique_ptr<DtReaderWriter> copy(DtString const& name, DtReaderWriter const& original) const;
 

@@ -19,7 +19,7 @@ struct DtRwStructure : DtRwTyped<DtRwStructure> {
     using DtRwTyped::DtRwTyped;
 };
 
-/// The variables of a scripted task or set.
+/// The named values that a script is started with.
 struct DtRwVariableBindings : DtRwTyped<DtRwVariableBindings> {
     static constexpr auto typeName = "DtRwVariableBindings";
     using DtRwTyped::DtRwTyped;

@@ -42,7 +42,7 @@ DtShape DtReadWkt(std::string const& text)
 
 std::string DtWriteWkt(DtShape const& shape)
 {
-    // An upper limit: the writer stops at the shortest text that reads back to the same number.
+    // An upper limit: the writer uses no more digits than it needs to be exact.
     constexpr int decimals = 40;
     auto const writer = owned(GEOSWKTWriter_create_r(context()), GEOSWKTWriter_destroy_r);
     GEOSWKTWriter_setOutputDimension_r(context(), writer.get(), 3);

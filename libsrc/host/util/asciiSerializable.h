@@ -1,4 +1,4 @@
-// The base of objects that persist as text. A reader makes an empty object of the named type, gives it the
+// What a checkpoint can write and read back. A reader makes an empty object of the named type, gives it the
 // simulation manager with init(), and then its text.
 #pragma once
 

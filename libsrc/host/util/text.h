@@ -17,7 +17,7 @@ public:
     explicit DtString(bool value);
     explicit DtString(int value);
     explicit DtString(unsigned value);
-    /// The shortest text that reads back to the same value. Whole numbers below 10^15 have no exponent.
+    /// As few digits as lose nothing. Whole numbers below 10^15 have no exponent.
     explicit DtString(double value);
 
     static DtString const& nullString();

@@ -2,7 +2,7 @@
 //
 //     .def("getGeocentric", &DtLocation3D::getGeocentricCoords, out<2, 3, 4>)
 //
-// Positions count the C++ parameters from 1, the object of a member and a lua_State* included.
+// A position is that of the C++ parameter. The first is 1, and both `this` and a lua_State* take one up.
 #pragma once
 
 #include "runtime/table.h"

@@ -55,7 +55,7 @@ public:
         return whole;
     }
 
-    /// Null also for a userdata of another class.
+    /// Another class's instance gives null, not an error.
     template <class Class>
     Class const* userdata() const
     {
@@ -72,7 +72,7 @@ public:
         return instance;
     }
 
-    /// A string, or a simulation object's text. Empty also for a userdata of another class.
+    /// A string, or a simulation object's text. Any other userdata gives nothing.
     std::optional<DtString> textOr(std::string (DtScriptZyrObject::*textOfObject)() const) const
     {
         if (type_ == LUA_TSTRING)

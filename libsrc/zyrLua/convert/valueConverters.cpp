@@ -41,7 +41,7 @@ std::map<DtString, RwToLuaConverterFunction> buildRwToLuaConverterMap()
         {DtRwInt8::typeName, convertRwValue<int, DtRwInt8>},
         {DtRwInt16::typeName, convertRwValue<int, DtRwInt16>},
         {DtRwInt32::typeName, convertRwValue<int, DtRwInt32>},
-        // Values above 2^31 - 1 arrive negative, which scripts may rely on.
+        // Read as an int, so the upper half of the range wraps round. Scripts may rely on that.
         {DtRwUnsigned::typeName, convertRwValue<int, DtRwUnsigned>},
         {DtRwReal::typeName, convertRwValue<double, DtRwReal>},
         {DtRwReal32::typeName, convertRwValue<double, DtRwReal32>},

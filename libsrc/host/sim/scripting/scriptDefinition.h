@@ -41,7 +41,7 @@ struct DtScriptDefinition {
     std::vector<DtScriptedTaskVariable> variables = {};
     /// Where the script's file lies. Empty when it has none.
     DtString directory = {};
-    /// The component system that runs the script. Empty when none does.
+    /// Empty unless the script belongs to a component system.
     DtString systemName = {};
     DtString language = "lua";
     /// A reactive script interrupts those of lower priority.

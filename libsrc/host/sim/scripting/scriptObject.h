@@ -1,4 +1,4 @@
-// A simulation object as a script holds it. The handle outlives its object: it is then invalid, keeps its
+// A script's handle to a simulation object. It may outlive the object: it is then invalid, keeps its
 // identifier, and answers with zero, false, the empty text, an empty list or an invalid handle.
 //
 //     local target = zyr:getSimObjectByName("Hostile")

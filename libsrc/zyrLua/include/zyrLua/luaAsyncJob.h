@@ -1,4 +1,4 @@
-// Work that a script starts and then polls. The script's value shares the ownership of the job.
+// An answer that takes too long for one tick, so the script comes back for it. It lives while the script holds it.
 //
 //     function tick()
 //         local result, status, problem = job:getObject()
@@ -28,7 +28,7 @@ class ZYRLUA_API DtLuaAsyncJob : public DtAsciiSerializable,
 public:
     void init(void* simManager) override;
 
-    /// The result so far, as a new value. The status is 1 once the job is complete, and 0 until then.
+    /// The result so far, as a new value. The status turns from 0 to 1 when there is no more to wait for.
     virtual luabind::object getObject(lua_State* state, int& status, std::string& error) = 0;
     /// A table that tells of the job's progress.
     virtual luabind::object getDebugObject(lua_State* state) = 0;

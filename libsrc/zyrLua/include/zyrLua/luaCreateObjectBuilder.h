@@ -12,7 +12,7 @@ public:
     explicit DtCreateObjectBuilder(DtSimManager* simManager);
     ~DtCreateObjectBuilder() override;
 
-    /// A new object at each call, or the null handle when the host refuses it.
+    /// A new object at each call. The handle is invalid if the host would not make one.
     virtual DtScriptZyrObject createObject();
 
 private:

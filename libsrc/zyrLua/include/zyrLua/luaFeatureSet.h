@@ -1,4 +1,4 @@
-// A query for terrain features and, once the host has loaded it, its result. Features count from 1.
+// How a script finds buildings, roads and the like: it says which, waits for the host, and reads them by number from 1.
 //
 //     function init() houses = zyr:getFeatures("building"):filter{use = "house"} end
 //
@@ -7,7 +7,7 @@
 //     end
 //
 // Each area narrows the query, and each attribute widens it: a feature needs to match only one.
-// A checkpoint holds the query, never the result. For the simulation thread only.
+// A restored set asks the host all over again. For the simulation thread only.
 #pragma once
 
 #include "host/terrain/featureSet.h"
@@ -40,7 +40,7 @@ public:
     virtual void testLoaded();
 
     bool getIsLoaded() const;
-    /// Runs the query unless it has run, and returns a copy.
+    /// Starts the query at most once. Returns a copy.
     DtLuaFeatureSet load();
     /// Runs the query.
     void filterFeatures();

@@ -1,5 +1,5 @@
-// Turns a script's variables into the text of a checkpoint, and back. Every key and every value is written as its
-// type, a colon and its body, so that
+// Turns a script's variables into the text of a checkpoint, and back. Keys and values alike carry their type in
+// front, so that
 //
 //     patrol = {leg = 2}
 //
@@ -26,7 +26,7 @@ class ZYRLUA_API DtLuaObjectSerializer {
 public:
     /// Returns a new, empty object.
     using Creator = DtAsciiSerializable* (*)();
-    /// Fills the text and returns true when the value is of its class.
+    /// Is offered every userdata. False declines one of another class.
     using Serializer = std::function<bool(luabind::object const& value, DtString& text)>;
     /// Returns no value, nil or false when it cannot read the text.
     using Deserializer =
@@ -57,7 +57,7 @@ public:
     /// Appends the value, or nothing when it returns false. Visited are the tables that a table lies within; other
     /// values are not told of them. Throws when tables go too deep.
     virtual bool serializeObject(luabind::object const& value, std::string& out, std::vector<luabind::object> visited);
-    /// Reads one value and returns where reading goes on. A table that the value holds already is filled.
+    /// Consumes one value, and returns the rest of the text. A table that the value holds already is filled.
     /// Throws a DtTemplatedException<300> for malformed text.
     virtual char const* deserializeObject(lua_State* state, char const* text, luabind::object& value);
     virtual bool doesSerializerExist(DtString const& typeName);

@@ -121,7 +121,7 @@ public:
 
     // Tasks and subtasks
 
-    /// Those that send or start return the subtask's number, or -1 when the parameters are no table.
+    /// Those that send or start return the subtask's number. Given anything but a table, they return -1.
     /// A task that acts as a subtask is cleared when this script's task ends.
     int luaSendTask(DtScriptZyrObject const& target, std::string const& type, luabind::object const& parameters);
     int luaSendTaskActAsSubtask(DtScriptZyrObject const& target, std::string const& type,
@@ -164,7 +164,7 @@ public:
 
     // Set data, messages and reports
 
-    /// These four do nothing when the parameters are no table.
+    /// Given anything but a table, these four do nothing.
     void luaSendSetData(DtScriptZyrObject const& target, std::string const& type, luabind::object const& parameters);
     void luaSendRadioSetData(DtScriptZyrObject const& target, std::string const& type,
                              luabind::object const& parameters);
@@ -426,9 +426,9 @@ private:
 
     /// False when there is no script to call, or no object to call it for.
     bool beginEvent();
-    /// On the running object's error stream, and by marking the script as failed.
+    /// Logs the error for the object, and fails the script.
     void reportScriptError(std::string const& functionName, std::string const& message);
-    /// The same, and in the scripted-task manager's record.
+    /// Also leaves it with the scripted-task manager.
     void reportEventError(std::string const& functionName, std::string const& message);
     void recordError(std::string const& text);
 

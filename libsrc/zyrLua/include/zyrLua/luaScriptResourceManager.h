@@ -46,9 +46,9 @@ public:
 
 protected:
     virtual std::string findLuaModuleFile(std::string const& moduleName);
-    /// Caches the function on top of the stack.
+    /// Caches the chunk that has just been compiled and pushed.
     virtual void saveBytecodeChunk(lua_State* state, std::string const& moduleName);
-    /// Grows the pool to the count, and builds a state for each entry that has none.
+    /// Tops the pool up to that many entries, and fills the empty ones.
     virtual void createLuaStates(unsigned count);
 
     static char const* luaBytecodeLoadCb(lua_State* state, void* reader, std::size_t* size);

@@ -18,7 +18,7 @@ struct DtScriptDefinition;
 class ZYRLUA_API DtTaskSetBuilder {
 public:
     struct ParamTypeInfo {
-        /// Reads the table's value under the key into the parameter. False when there is none that it can use.
+        /// Copies table[key] into the parameter. False when that is nothing it can use.
         using Finder = bool(DtString const& key, luabind::object const& table, DtReaderWriter* parameter,
                             DtScriptedTaskManager const* manager);
 
@@ -45,7 +45,7 @@ protected:
     virtual DtString availableParamsString(DtReaderWriter* message, bool detailed);
     /// The caller owns the result.
     virtual DtSetDataRequest* buildSetReactiveTaskEnabled(luabind::object const& table);
-    /// For a parameter whose type has no finder: fills its children from a nested table.
+    /// The fallback where no finder applies: a nested table supplies the parameter's children.
     virtual bool fillInReaderWriterType(DtString const& key, luabind::object const& table, DtReaderWriter* parameter,
                                         bool& notConvertible);
     /// These two try the name as it is, with "-" for "_", and with "-task" or "-set" after it.
@@ -68,7 +68,7 @@ private:
     class Keys;
     struct ScriptedRules;
 
-    /// The row for the parameter's reader-writer type, or null.
+    /// How to read and show such a parameter. Null when we have no way to.
     static ParamTypeInfo const* paramTypeInfo(DtReaderWriter const& parameter);
 
     bool fillFromKey(DtReaderWriter* parameter, luabind::object const& table, DtString const& key);

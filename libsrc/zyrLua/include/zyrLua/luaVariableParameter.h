@@ -1,5 +1,5 @@
-// The options that a table of named options can hold. Each knows its type, its default, whether it is required and
-// whether it was given. DtVariableParameterBuilder reads a whole table into a set of them.
+// The options that a table of named options can hold. Each is of one type, has a default, and may be one that a
+// script must give. DtVariableParameterBuilder reads a whole table into a set of them.
 #pragma once
 
 #include "host/model/readerWriter.h"

@@ -31,7 +31,7 @@ public:
         return parameter ? parameter->value() : T();
     }
 
-    /// Presets an option. It then counts as given, and a value in the table replaces it.
+    /// Presets an option. The script need not give it then, but may still overrule it.
     template <class T>
     void setParameterValue(std::string const& name, T const& value)
     {
