@@ -46,6 +46,13 @@ private:
 
         std::string const name =
             run.run_name.function_name + (run.run_name.args.empty() ? "" : "/") + run.run_name.args;
+        keepLeast(name, cost);
+        for (auto const& [counter, value] : run.counters)
+            keepLeast(std::string(name).append(":").append(counter), value);
+    }
+
+    void keepLeast(std::string const& name, double cost)
+    {
         double& least = costs_.try_emplace(name, cost).first->second;
         least = std::min(least, cost);
     }
@@ -55,8 +62,11 @@ private:
         bool const isCeiling = target.direction == Target::atMost;
         bool const isMet = isCeiling ? measured <= target.bound : measured >= target.bound;
         std::cout << std::left << std::setw(72) << target.title << std::right << std::setw(9) << std::setprecision(3)
-                  << measured << (isCeiling ? "  at most  " : "  at least ") << std::left << std::setw(6)
-                  << target.bound << (isMet ? "met" : "MISSED") << '\n';
+                  << measured;
+        if (target.direction != Target::unbounded)
+            std::cout << (isCeiling ? "  at most  " : "  at least ") << std::left << std::setw(6) << target.bound
+                      << (isMet ? "met" : "MISSED");
+        std::cout << '\n';
     }
 
     std::map<std::string, double> costs_;

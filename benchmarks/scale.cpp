@@ -3,6 +3,7 @@
 
 #include "host/sim/scripting/scriptedTaskManager.h"
 
+#include <chrono>
 #include <fstream>
 #include <malloc.h>
 #include <unistd.h>
@@ -63,16 +64,25 @@ void HeapOfEmptyScript(benchmark::State& state)
 }
 BENCHMARK(HeapOfEmptyScript)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-/// Two hundred steps hold two of each script's collections.
+/// Two hundred steps hold two of each script's collections. All have started together, and so collect in one step.
 void TickAmong(benchmark::State& state)
 {
     DtBuiltInWorld world;
     startSentries(world, static_cast<int>(state.range(0)));
-    for (auto _ : state)
+    std::vector<double> milliseconds;
+    for (auto _ : state) {
+        auto const start = std::chrono::steady_clock::now();
         world.step();
+        milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
     countItems(state, static_cast<double>(state.range(0)));
+
+    std::ranges::sort(milliseconds);
+    state.counters["median"] = milliseconds[milliseconds.size() / 2];
+    state.counters["worst"] = milliseconds.back();
 }
-BENCHMARK(TickAmong)->Arg(500)->Arg(5000)->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(TickAmong)->Arg(500)->Arg(2000)->Arg(5000)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 void liveOnce(DtBuiltInWorld& world)
 {
@@ -107,6 +117,8 @@ bool const targets =
     addTarget({"1,000 live scripts, MB resident", "ResidentWithThousandScripts", nullptr, Target::atMost, 400}) &&
     addTarget({"Lua heap of an empty script, KB", "HeapOfEmptyScript", nullptr, Target::atMost, 256}) &&
     addTarget({"Tick of each script: among 5,000 / among 500", "TickAmong/5000", "TickAmong/500", Target::atMost, 3}) &&
+    addTarget({"Median step of 2,000 scripts, ms", "TickAmong/2000:median", nullptr, Target::unbounded}) &&
+    addTarget({"Worst step, in which they all collect, ms", "TickAmong/2000:worst", nullptr, Target::unbounded}) &&
     addTarget(
         {"Resident size: after 10,000 script lives / after 1,000", "GrowthOverCycles", nullptr, Target::atMost, 1.05});
 

@@ -32,15 +32,15 @@ inline void countItems(benchmark::State& state, double itemsPerIteration)
 }
 
 struct Target {
-    enum Direction { atMost, atLeast };
+    enum Direction { atMost, atLeast, unbounded };
 
     char const* title;
     /// The benchmark whose cost is divided by the reference's. Without a reference, the benchmark's counter
-    /// "figure" is reported as it is.
+    /// "figure" is reported as it is. "Benchmark:counter" names any other of its counters.
     char const* subject;
     char const* reference;
     Direction direction;
-    double bound;
+    double bound = 0;
 };
 
 /// Adds a line to the report, from a constant at namespace scope.
