@@ -7,11 +7,18 @@
 #include "host/sim/objects/objectManager.h"
 #include "host/sim/scripting/scriptedTaskManager.h"
 #include "host/sim/tasks/taskController.h"
+#include "host/terrain/terrainInterface.h"
 
 namespace {
 
 /// 21 June 2025, 10:00 UTC: a summer's late morning at the world's centre.
 constexpr double startDate = 1750500000;
+
+/// Steps here take no time to speak of, so thousands could pass before a worker had so much as woken up.
+void awaitWorkers(void* workers)
+{
+    static_cast<DtAsyncJobManager*>(workers)->waitForAll();
+}
 
 } // namespace
 
@@ -20,6 +27,7 @@ DtBuiltInWorld::DtBuiltInWorld(std::vector<std::string> const& scriptPaths,
     : simManager_(DtMakeBuiltInTerrain(localCoordinates)), lua_(simManager_, scriptPaths)
 {
     simManager_.clock().startDate = startDate;
+    simManager_.turnCallbacks().add(awaitWorkers, &simManager_.terrain().terrainInterface().jobManager());
 
     ownship_ = DtAddBuiltInEntities(*this).reference();
     DtAddBuiltInSetting(*this);

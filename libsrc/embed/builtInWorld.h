@@ -1,4 +1,5 @@
 // A fixed scenario, just large enough for every family of the API to answer, with Lua embedded in it.
+// It runs the same way each time: what a script has handed to the workers is finished before its next tick.
 #pragma once
 
 #include "embed/luaEmbedding.h"

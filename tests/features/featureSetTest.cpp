@@ -31,7 +31,7 @@ TEST_F(FeatureSet, CannotBeReadUntilAWorkerHasLoadedIt)
                   {"roads:getGeometry(0)", "Feature set is not yet loaded."}});
 
     workers().resume();
-    workers().waitForAll();
+    step();
     expectShown({{"roads:getFeatureCount(), copy:getFeatureCount(), roads:load():getFeatureCount()", "3, 3, 3"},
                  {"idle:isLoaded(), loaded(idle:load()):getFeatureCount()", "false, 21"}});
 }
@@ -212,7 +212,7 @@ TEST_F(FeatureSetText, SetsAndGeometriesSurviveACheckpoint)
     expectShown({{"set:isLoaded()", "false"}});
 
     workers().resume();
-    workers().waitForAll();
+    step();
     expectShown(
         {{"set:getFeatureCount(), hall:equals(set:getGeometry(1)), math.ceil(hall:getArea() - 0.5)", "1, true, 1800"}});
 }

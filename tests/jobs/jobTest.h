@@ -49,7 +49,6 @@ protected:
     /// Lets `job` complete, and keeps its `result` and its `problem`.
     void finish()
     {
-        workers().waitForAll();
         stepUntil("status(job) == 1");
         run("result, _, problem = job:getObject()");
     }

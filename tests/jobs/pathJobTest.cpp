@@ -1,5 +1,6 @@
 #include "jobs/jobTest.h"
 
+#include "host/sim/scripting/scriptedTaskManager.h"
 #include "zyrLua/luaPathJob.h"
 
 namespace {
@@ -31,6 +32,24 @@ TEST_F(PathJob, PlansRoundTheObstaclesOnAWorker)
     EXPECT_THAT(show("places(result)"), HasSubstr(" -40,-1"));
     complete(starter("pathQuery = 'road', start = Location3D(-here:getLat(), here:getLon() + math.pi, 0)"));
     EXPECT_GE(number("#result"), 2);
+}
+
+TEST_F(PathJob, IsCompleteAtTheNextTickWhicheverEventStartedIt)
+{
+    std::string const text = R"(
+        local here = this:getLocation3D()
+        local there = here:addVector3D(Vector3D(250, 5, 0))
+        function plan() job = zyr:navigateThroughFeatures{start = here, destination = there, query = "building"} end
+        init, loadState, receiveTextMessage = plan, plan, plan
+        function tick() zyr:printInfo("" .. select(2, job:getObject())) plan() end)";
+    sim().scriptedTaskManager().define({.scriptId = DtScriptId("planner"), .text = text});
+    run("task = zyr:startSubtask('planner', {})");
+    step(2);
+    ScriptTest::checkpoint(ownship(), luabind::object_cast<int>(value("task")));
+    step();
+    run("zyr:sendMessage(this, '')");
+    step();
+    EXPECT_EQ(log.infos(), "1\n1\n1\n1\n");
 }
 
 TEST_F(PathJob, NoPathIsNoErrorButAFailedPlanIs)
@@ -108,7 +127,7 @@ TEST_F(PathJob, DamagedTextLeavesNoResultAndNoTask)
         run("job = " + starter("query = 'building'"));
         EXPECT_FALSE(job().deserialize(text));
         EXPECT_EQ(log.warnings(), std::string("LuaPathJob failed to deserialize ") + warning + '\n');
-        workers().waitForAll();
+        step();
         EXPECT_EQ(show("job:getObject()"), R"(nil, 0, "")");
     }
 }
@@ -126,7 +145,7 @@ TEST_F(PathJob, CanBeDroppedPolledAndSavedWhileWorkersPlan)
     checkpoint();
     run("for _, job in ipairs(jobs) do repeat until status(job) == 1; result = job:getObject() end");
     EXPECT_EQ(show("places(result)"), roundTheHall);
-    workers().waitForAll();
+    step();
     EXPECT_EQ(liveJobs(), 16);
 }
 

@@ -70,8 +70,10 @@ void DtSimManager::post(std::function<void()> work)
 void DtSimManager::runPostedWork()
 {
     // What this posts in turn waits, or two scripts that answer each other would never let the step end.
-    for (auto const& work : std::exchange(posted_, {}))
+    for (auto const& work : std::exchange(posted_, {})) {
+        turnCallbacks_.invoke();
         work();
+    }
 }
 
 void DtSimManager::sendMessage(DtSimInterfaceContent const& content, DtSimulationAddress const& address, bool loopBack)

@@ -81,6 +81,8 @@ public:
     }
 
     DtCallbackList<>& stepCallbacks() { return stepCallbacks_; }
+    /// Called before each tick of a task, and before each delivery of a message.
+    DtCallbackList<>& turnCallbacks() { return turnCallbacks_; }
     /// Does the work with the next delivery of messages.
     void post(std::function<void()> work);
     /// A number that no task of this scenario has had.
@@ -105,6 +107,7 @@ private:
     int lastTaskId_ = 0;
 
     DtCallbackList<> stepCallbacks_;
+    DtCallbackList<> turnCallbacks_;
     std::vector<std::function<void()>> posted_;
     std::recursive_mutex messageMutex_;
     std::map<int, DtCallbackList<DtSimMessage*>> messageCallbacks_;

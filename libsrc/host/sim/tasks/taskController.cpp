@@ -220,8 +220,10 @@ void DtTaskController::run(int taskId, Task& task, std::optional<double> seconds
             task.behaviour->start();
         else if (std::exchange(task.suspended, false))
             task.behaviour->resume();
-        if (task.outcome == DtTaskOutcome::Running && seconds)
+        if (task.outcome == DtTaskOutcome::Running && seconds) {
+            object_.simManager().turnCallbacks().invoke();
             task.behaviour->tick(*seconds);
+        }
     } catch (std::exception const& failure) {
         object_.warningStream() << "Task " << taskId << " failed: " << failure.what() << '\n';
         endTask(taskId, false);
