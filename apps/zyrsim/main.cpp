@@ -45,22 +45,21 @@ DtRwVariableBindings readParameters(std::vector<std::string> const& assignments)
 ExitStatus run(Options const& options)
 {
     DtScriptDefinition const script = readScript(options.script);
+    DtTaskOutcome outcome = DtTaskOutcome::Running;
     DtBuiltInWorld world(options.scriptPaths);
     DtSharedZyrObjectReference const& entity = world.ownship();
-    FinalCommands console(world.simManager().scriptedTaskManager(), options.consoleCommands);
-    int const task = world.startScript(*entity.get(), script, readParameters(options.parameters));
+    DtScriptedTaskManager& scripts = world.simManager().scriptedTaskManager();
+    FinalCommands console(scripts, options.consoleCommands);
+    int const task = world.startScript(*entity.get(), script, readParameters(options.parameters),
+                                       [&outcome](DtTaskOutcome ended) { outcome = ended; });
     console.waitFor(task);
 
-    auto const outcome = [&] {
-        return entity.isValid() ? entity->taskController().subtask(task, DtTaskController::application)->outcome
-                                : DtTaskOutcome::Canceled;
-    };
     auto const passesCheckpoint = [&](unsigned step) {
         return std::ranges::count(options.checkpointSteps, step) == 0 ||
                dynamic_cast<DtRunningScript&>(*entity->taskController().runningTask(task)).checkpoint();
     };
     bool checkpointFailed = false;
-    for (unsigned step = 0; outcome() == DtTaskOutcome::Running; ++step) {
+    for (unsigned step = 0; outcome == DtTaskOutcome::Running; ++step) {
         checkpointFailed = !passesCheckpoint(step);
         if (checkpointFailed || step == options.steps)
             break;
@@ -70,8 +69,10 @@ ExitStatus run(Options const& options)
     // The script's last events can still fail.
     if (entity.isValid())
         entity->taskController().cancelAll();
-    bool const raisedError = world.simManager().scriptedTaskManager().status(script.scriptId).error.has_value();
-    if (raisedError || checkpointFailed || outcome() == DtTaskOutcome::Failed)
+    if (entity.isValid() && outcome == DtTaskOutcome::Canceled && !checkpointFailed)
+        std::cerr << "zyrsim: the task was still running after step " << options.steps << '\n';
+    auto const status = scripts.status(script.scriptId);
+    if (status.failed || status.error || checkpointFailed || outcome == DtTaskOutcome::Failed)
         return scriptFailed;
     return console.succeeded() ? success : badInput;
 }

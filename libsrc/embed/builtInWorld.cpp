@@ -6,7 +6,6 @@
 #include "embed/builtInTerrain.h"
 #include "host/sim/objects/objectManager.h"
 #include "host/sim/scripting/scriptedTaskManager.h"
-#include "host/sim/tasks/taskController.h"
 #include "host/terrain/terrainInterface.h"
 
 namespace {
@@ -56,11 +55,11 @@ DtZyrObject& DtBuiltInWorld::addEntity(DtString const& name, DtEntityType const&
 }
 
 int DtBuiltInWorld::startScript(DtZyrObject& object, DtScriptDefinition const& script,
-                                DtRwVariableBindings const& parameters)
+                                DtRwVariableBindings const& parameters, DtTaskController::EndHandler onEnd)
 {
     simManager_.scriptedTaskManager().define(script);
     DtScriptedTaskTask task{DtTaskType(script.scriptId.name())};
     task.setScriptId(script.scriptId.name());
     task.variables().registry() = parameters.registry();
-    return object.taskController().startTask(task);
+    return object.taskController().startTask(task, std::move(onEnd));
 }

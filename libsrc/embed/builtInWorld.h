@@ -8,6 +8,7 @@
 #include "host/sim/objects/object.h"
 #include "host/sim/scripting/scriptDefinition.h"
 #include "host/sim/simManager.h"
+#include "host/sim/tasks/taskController.h"
 
 class DtBuiltInWorld {
 public:
@@ -29,7 +30,8 @@ public:
     /// Defines the script and starts it as a task of the object: it is loaded, and its `init` has run.
     /// Returns the task's number.
     int startScript(DtZyrObject& object, DtScriptDefinition const& script,
-                    DtRwVariableBindings const& parameters = DtRwVariableBindings());
+                    DtRwVariableBindings const& parameters = DtRwVariableBindings(),
+                    DtTaskController::EndHandler onEnd = {});
 
     void step() { simManager_.step(stepSeconds); }
 

@@ -4,5 +4,8 @@ end
 
 failIn("load")
 function tick() failIn("tick") end
-function shutdown() failIn("shutdown") end
+function shutdown()
+    failIn("shutdown")
+    if taskParameters.module then zyr:require(taskParameters.module) end
+end
 function loadState() failIn("loadState") end

@@ -89,6 +89,8 @@ DtScriptTaskControllerInterface& DtScriptInterface::taskController() const
 void DtScriptInterface::scriptTaskError()
 {
     failed_ = true;
+    if (entity())
+        simManager().scriptedTaskManager().scriptFailed(scriptId());
     if (auto* const taskController = controller())
         taskController->endTask(taskId(), false);
 }

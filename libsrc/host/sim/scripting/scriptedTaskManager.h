@@ -22,6 +22,8 @@ public:
 
     struct ScriptStatus {
         bool loaded = false;
+        /// Some instance of it has been marked as failed. Not every such failure leaves an error here.
+        bool failed = false;
         /// Only the latest is kept, since a script may fail on every tick.
         std::optional<ScriptError> error;
     };
@@ -47,6 +49,7 @@ public:
                                                        DtRwVariableBindings const& variables) const;
 
     void scriptLoaded(DtScriptId const& scriptId) { statuses_[scriptId].loaded = true; }
+    void scriptFailed(DtScriptId const& scriptId) { statuses_[scriptId].failed = true; }
     void recordScriptError(DtScriptId const& scriptId, DtString const& text, bool fatal);
     ScriptStatus status(DtScriptId const& scriptId) const;
 

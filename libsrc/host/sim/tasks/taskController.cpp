@@ -10,10 +10,12 @@ void DtRunningTask::end(bool success)
     object_.taskController().endTask(taskId_, success);
 }
 
-int DtTaskController::startTask(DtSimTask const& task)
+int DtTaskController::startTask(DtSimTask const& task, EndHandler onEnd)
 {
     int const taskId = startSubtask(task, application);
-    run(taskId, tasks_.at(taskId), std::nullopt);
+    Task& started = tasks_.at(taskId);
+    started.onEnd = std::move(onEnd);
+    run(taskId, started, std::nullopt);
     removeEndedTasks();
     return taskId;
 }
@@ -263,9 +265,11 @@ void DtTaskController::removeEndedTasks()
         else
             object_.messageInterface().send(DtAdminMessage(task.sender, DtTaskEndedAdminContent(taskId, task.outcome)));
         ended_.erase(taskId);
-        tasks_.erase(taskId);
+        Task const removed = std::move(tasks_.extract(taskId).mapped());
         checkpointModes_.erase(taskId);
         releaseSubtasksOf(taskId);
+        if (removed.onEnd)
+            removed.onEnd(removed.outcome);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "host/sim/tasks/runningTask.h"
 #include "host/sim/tasks/taskControllerInterface.h"
 
+#include <functional>
 #include <set>
 
 class DtTaskController : public DtScriptTaskControllerInterface {
@@ -15,10 +16,13 @@ public:
     /// The parent of the tasks that the application starts itself, for asking after their records.
     static constexpr int application = 0;
 
+    /// Told how a task has ended, after its last event. That may be as its object is deleted.
+    using EndHandler = std::function<void(DtTaskOutcome)>;
+
     explicit DtTaskController(DtZyrObject& object) : object_(object) {}
 
     /// Starts a task at once and returns its number. Not from inside one of this object's tasks.
-    int startTask(DtSimTask const& task);
+    int startTask(DtSimTask const& task, EndHandler onEnd = {});
     void startSet(int taskId, DtSetDataType const& type, std::unique_ptr<DtRunningTask> script);
     /// Lets a reactive task watch. It calls interrupt() to react, which suspends the others until it ends.
     void startReaction(int taskId, std::unique_ptr<DtRunningTask> reaction);
@@ -56,6 +60,7 @@ private:
         DtUUID sender = {};         ///< Null unless another object sent it.
         DtSetDataType setType = {}; ///< Empty unless it is a set's script.
         int reaction = noReaction;  ///< The reactive task that it is, or is working for.
+        EndHandler onEnd = {};
         DtTaskOutcome outcome = DtTaskOutcome::Running;
         bool started = false;
         bool suspended = false;
