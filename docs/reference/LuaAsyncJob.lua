@@ -4,7 +4,7 @@
 ---@class LuaAsyncJob
 LuaAsyncJob = {}
 
----Never waits, and may be called any number of times.
+---Never waits. Asking does not use the result up.
 ---@return table? result A new value each time. Until the job is complete, nil or an empty table.
 ---@return 0|1 status 1 once the job is complete, whether or not it found anything.
 ---@return string problem Empty when there is nothing to report.

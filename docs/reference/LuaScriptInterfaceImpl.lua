@@ -273,7 +273,7 @@ function LuaScriptInterfaceImpl:changeDynamicTerrain(changeType, value, location
 ---Has this object carry out a task beside this one. It begins with the next step, and ends with this task at the latest.
 ---@param type string Whatever its case. "_" may stand for "-", and a closing "-task" may be left out.
 ---@param parameters table<string, any>
----@return integer number By which to ask after it. -1 when the parameters are no table.
+---@return integer number By which to ask after it. -1 unless `parameters` is a table.
 function LuaScriptInterfaceImpl:startSubtask(type, parameters) end
 
 ---Orders another object, which drops the order it had. Unless `actAsSubtask` is false, it stops when this task ends.
@@ -387,7 +387,7 @@ function LuaScriptInterfaceImpl:getReactionStatus() end
 ---@return string id In lower case.
 function LuaScriptInterfaceImpl:getScriptId() end
 
----@return string name Of the component system that runs this script. Empty when none does.
+---@return string name Empty unless this script belongs to a component system.
 function LuaScriptInterfaceImpl:getSystemName() end
 
 ---A value that this object's component systems keep for this script. The script's own system is asked first.
@@ -431,6 +431,7 @@ function LuaScriptInterfaceImpl:executeSetData(type, parameters) end
 
 ---Sends a report by radio: to each of the recipients, or without any to every other object. Every scenario has
 ---"text-report" (`text`) and "spot-report" (`contact`, `description`, `count`, `engagement_results`).
+---A spot report that is delivered makes no contact: only the host adds those.
 ---@param type string
 ---@param values table<string, any>
 ---@overload fun(self: LuaScriptInterfaceImpl, type: string, recipients: (ScriptZyrObject|string)[], values: table)
@@ -543,7 +544,7 @@ function LuaScriptInterfaceImpl:intersectSegments2D(a1, a2, b1, b2) end
 ---@field object_name_prefix? string Without a name, the object is named by this and its number.
 ---@field label? string
 ---@field uuid? string A new one by default.
----@field location? Location3D With it, `locations` is ignored.
+---@field location? Location3D With it, `locations` is ignored. With neither, latitude and longitude are 0.
 ---@field locations? Location3D[] The vertices of a line or an area.
 ---@field heading? number
 ---@field pitch? number Of an entity.
@@ -589,7 +590,7 @@ function LuaScriptInterfaceImpl:createRoute(options) end
 ---@return ScriptZyrObject
 function LuaScriptInterfaceImpl:createWaypoint(options) end
 
----Creates the object that an entry of the order of battle plans for.
+---Creates an object that the order of battle plans for.
 ---@param name string
 ---@param location Location3D
 ---@return ScriptZyrObject object Invalid when there is no such entry, or its object exists already.

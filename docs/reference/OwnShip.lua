@@ -12,7 +12,7 @@ this = nil
 ---@field detectionLevel integer 0 no contact, 1 detected, 2 classified, 3 identified.
 ---@field entityType string Eight numbers: 1 for an individual or 3 for a unit, and then the entity type.
 ---@field forceType string
----@field contactSources integer[] 1 visual, 2 infrared, 3 radar, 7 somebody else's report.
+---@field contactSources integer[] 1 visual, 2 infrared, 3 radar, 7 hearsay. The host sets them; `sendReport` does not.
 
 -- State -------------------------------------------------------------------------------------------------------------
 
@@ -40,7 +40,7 @@ function OwnShip:dataType() end
 
 ---With true as the third argument, a property that does not exist is added, and takes its type from the value.
 ---A number key among texts becomes the text of its whole part. Keys that are empty or would become the same are
----refused, and so is a number that an integer property cannot hold.
+---refused, and so is a number that an integer property cannot hold. For what a table becomes, see docs/scripting.md.
 ---@param name string
 ---@param value any
 ---@return boolean stored
@@ -121,7 +121,7 @@ function OwnShip:getAllHostileContacts() end
 function OwnShip:getObservedHostileContacts() end
 
 ---@param types string[] Entity-type patterns, of which a contact must match one, unless there are none.
----@param skipHearsay boolean Leaves out those whose only source is somebody else's report.
+---@param skipHearsay boolean Leaves out those whose only source is 7, hearsay.
 ---@return ScriptZyrObject[]
 function OwnShip:getContactsWithFilter(types, skipHearsay) end
 

@@ -2,7 +2,7 @@
 
 ---A movement given as poses at a few moments, the rows, and played as frames that interpolate between them. It begins
 ---where and how its object stood when it was made: `ScriptAnimationModel(this)`. It moves nothing by itself.
----A number that is out of a setter's range raises an error.
+---A number that is out of a setter's range raises an error, except in `setAnimationFrame`.
 ---@class ScriptAnimationModel
 ---@overload fun(object: ScriptZyrObject): ScriptAnimationModel
 ScriptAnimationModel = {}
@@ -62,7 +62,7 @@ function ScriptAnimationModel:transitionSpeed() end
 ---@return integer count 0 without rows.
 function ScriptAnimationModel:numAnimationFrames() end
 
----@param frame integer The one that the script has reached, from 1.
+---@param frame integer The one that the script has reached. Below 1 it becomes 1; past the last it is kept.
 function ScriptAnimationModel:setAnimationFrame(frame) end
 
 ---@return integer

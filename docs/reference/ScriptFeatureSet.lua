@@ -8,10 +8,10 @@
 ---@field isAreal? boolean
 ---@field [string] string|number The value that the attribute of this name has.
 
----A query for terrain features and its result, which loads in the background. Poll `isLoaded`: until it is true, the
+---A choice of buildings, roads or the like, which loads in the background. Poll `isLoaded`: until it is true, the
 ---methods that read features raise an error. So does an index outside 1 to `getFeatureCount()`.
 ---
----A checkpoint holds the query alone, so a restored set loads again.
+---A checkpoint holds the query alone, so a restored set loads again, and must be polled again.
 ---@class ScriptFeatureSet
 local ScriptFeatureSet = {}
 

@@ -96,10 +96,11 @@ function ScriptZyrObject:getRoll() end
 ---@return VectorOffset3D
 function ScriptZyrObject:getOffsetOfLocation(location) end
 
----Whether it may use the navigation data to find its way.
+---The flag that `setNavigationEnabled` has stored. True at first.
 ---@return boolean
 function ScriptZyrObject:getNavigationEnabled() end
 
+---Only stores a flag: neither `move-to` nor any job heeds it.
 ---@param enabled boolean
 function ScriptZyrObject:setNavigationEnabled(enabled) end
 
