@@ -25,7 +25,7 @@ DtReaderWriterRegistry& DtReaderWriterRegistry::operator=(DtReaderWriterRegistry
 {
     if (this != &other) {
         clear();
-        children_.reserve(other.size());
+        slots_.reserve(other.size());
         for (auto const& child : other)
             add(child->clone());
     }
@@ -37,45 +37,79 @@ DtReaderWriterRegistry::~DtReaderWriterRegistry() = default;
 DtReaderWriter* DtReaderWriterRegistry::find(DtString const& name) const
 {
     if (size() <= fewChildren) {
-        auto const found = std::ranges::find(children_, name, &DtReaderWriter::name_);
+        auto const found = std::ranges::find(*this, name, &DtReaderWriter::name_);
         return found == end() ? nullptr : found->get();
     }
     if (!index_) {
         index_ = std::make_unique<Index>(size());
-        for (auto const& child : children_)
-            index_->try_emplace(child->name_, child.get());
+        for (auto const& child : *this)
+            addToIndex(*child);
     }
     auto const found = index_->find(name);
-    return found == index_->end() ? nullptr : found->second;
+    return found == index_->end() ? nullptr : found->second.first;
 }
 
 DtReaderWriter& DtReaderWriterRegistry::add(std::unique_ptr<DtReaderWriter> child)
 {
-    DtReaderWriter& added = *children_.emplace_back(std::move(child));
+    DtReaderWriter& added = *slots_.emplace_back(std::move(child));
     added.owner_ = this;
+    added.slot_ = slots_.size() - 1;
+    ++size_;
     if (index_)
-        index_->try_emplace(added.name_, &added);
+        addToIndex(added);
     return added;
 }
 
 std::unique_ptr<DtReaderWriter> DtReaderWriterRegistry::remove(DtReaderWriter const& child)
 {
-    auto const found = std::ranges::find(children_, &child, &std::unique_ptr<DtReaderWriter>::get);
-    if (found == children_.end())
+    if (child.owner_ != this)
         return nullptr;
-    auto removed = std::move(*found);
-    children_.erase(found);
-    index_.reset();
+    if (index_)
+        removeFromIndex(child);
+    auto removed = std::move(slots_[child.slot_]);
     removed->owner_ = nullptr;
+    --size_;
+
+    // Taking from either end leaves no gap, so a queue or a stack can be read by position in between.
+    if (child.slot_ == slots_.size() - 1)
+        slots_.pop_back();
+    else if (child.slot_ == firstSlot_)
+        ++firstSlot_;
+    if (slots_.size() > 2 * size_)
+        closeGaps();
     return removed;
 }
 
 void DtReaderWriterRegistry::truncate(std::size_t size)
 {
-    if (size < children_.size()) {
+    if (size < size_) {
         index_.reset();
-        children_.resize(size);
+        closeGaps();
+        slots_.resize(size);
+        size_ = size;
     }
+}
+
+void DtReaderWriterRegistry::closeGaps() const
+{
+    std::erase(slots_, nullptr);
+    firstSlot_ = 0;
+    for (std::size_t slot = 0; slot < slots_.size(); ++slot)
+        slots_[slot]->slot_ = slot;
+}
+
+void DtReaderWriterRegistry::addToIndex(DtReaderWriter& child) const
+{
+    ++index_->try_emplace(child.name_, Namesakes{&child}).first->second.count;
+}
+
+void DtReaderWriterRegistry::removeFromIndex(DtReaderWriter const& child)
+{
+    auto const entry = index_->find(child.name_);
+    if (--entry->second.count == 0)
+        index_->erase(entry);
+    else if (entry->second.first == &child)
+        index_.reset();
 }
 
 DtString const& DtPropertyInterface::propertyName() const

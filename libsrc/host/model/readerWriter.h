@@ -5,6 +5,7 @@
 #include "host/util/text.h"
 
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -19,11 +20,11 @@ public:
     DtReaderWriterRegistry& operator=(DtReaderWriterRegistry const& other);
     ~DtReaderWriterRegistry();
 
-    std::size_t size() const { return children_.size(); }
-    bool empty() const { return children_.empty(); }
-    auto begin() const { return children_.begin(); }
-    auto end() const { return children_.end(); }
-    DtReaderWriter& operator[](std::size_t index) const { return *children_[index]; }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    auto begin() const { return children().begin(); }
+    auto end() const { return children().end(); }
+    DtReaderWriter& operator[](std::size_t index) const { return *children()[index]; }
 
     /// The first child of that name, or null. Constant time, also among many.
     DtReaderWriter* find(DtString const& name) const;
@@ -35,7 +36,7 @@ public:
         return static_cast<Child&>(add(std::make_unique<Child>(std::forward<Arguments>(arguments)...)));
     }
 
-    /// Hands the child over, or null when it is not one.
+    /// Hands the child over, or null when it is not one. Constant time on average, wherever it stands.
     std::unique_ptr<DtReaderWriter> remove(DtReaderWriter const& child);
     /// Destroys all but the first children.
     void truncate(std::size_t size);
@@ -43,10 +44,29 @@ public:
 
 private:
     friend class DtReaderWriter;
-    using Index = std::unordered_map<std::string_view, DtReaderWriter*>;
 
-    std::vector<std::unique_ptr<DtReaderWriter>> children_;
-    /// Built by a search among many, dropped when a child is renamed or leaves.
+    struct Namesakes {
+        DtReaderWriter* first = nullptr;
+        std::size_t count = 0;
+    };
+    using Index = std::unordered_map<std::string_view, Namesakes>;
+
+    std::span<std::unique_ptr<DtReaderWriter> const> children() const
+    {
+        if (firstSlot_ + size_ != slots_.size())
+            closeGaps();
+        return std::span(slots_).subspan(firstSlot_);
+    }
+    void closeGaps() const;
+    void addToIndex(DtReaderWriter& child) const;
+    void removeFromIndex(DtReaderWriter const& child);
+
+    /// A child that leaves empties its slot. The others move up only when their positions are asked for, or when
+    /// half of the slots are empty.
+    mutable std::vector<std::unique_ptr<DtReaderWriter>> slots_;
+    mutable std::size_t firstSlot_ = 0; ///< All before it are empty.
+    std::size_t size_ = 0;
+    /// Built by a search among many, and dropped by a change after which only a search could mend it.
     mutable std::unique_ptr<Index> index_;
 };
 
@@ -121,6 +141,7 @@ private:
     std::vector<DtString> aliases_;
     DtReaderWriterRegistry registry_;
     DtReaderWriterRegistry* owner_ = nullptr;
+    std::size_t slot_ = 0; ///< In the owner.
     bool specified_ = false;
 };
 
