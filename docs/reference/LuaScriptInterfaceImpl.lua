@@ -268,6 +268,9 @@ function LuaScriptInterfaceImpl:changeDynamicTerrain(changeType, value, location
 -- raise an error that names it. Every scenario has the tasks "move-to" (`location`, and `speed` in metres a second,
 -- by default the ordered speed) and "wait" (`duration`); each task script is a task too.
 --
+-- "move-to" goes straight, through whatever is in the way, and never faster than the object's "max-speed". An aircraft
+-- climbs or sinks to the location's altitude; all else keeps to the ground. It fails for a wreck or a mobility kill.
+--
 -- Background and set scripts lack the methods from here to `endTask`.
 
 ---Has this object carry out a task beside this one. It begins with the next step, and ends with this task at the latest.

@@ -184,7 +184,7 @@ TEST_F(Checkpoints, ATaskGoesOnWithItsSubtaskWhateverTheOldScriptDoesAtShutdown)
     int const task = start(ownship(), "walk", R"(
         function init()
             goal = this:getLocation3D():addVector3D(Vector3D(20, 0, 0))
-            move = zyr:startSubtask("move-to", {location = goal, speed = 10})
+            move = zyr:startSubtask("move-to", {location = goal, speed = 5})
         end
         function tick()
             if zyr:isSubtaskComplete(move) then
@@ -198,7 +198,7 @@ TEST_F(Checkpoints, ATaskGoesOnWithItsSubtaskWhateverTheOldScriptDoesAtShutdown)
         step(4);
     }
     EXPECT_EQ(outcomeOf(task), DtTaskOutcome::Running);
-    step(20);
+    step(40);
     EXPECT_EQ(outcomeOf(task), DtTaskOutcome::Succeeded);
     EXPECT_EQ(log.warnings() + log.errors(), "");
 }

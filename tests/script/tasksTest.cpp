@@ -2,6 +2,7 @@
 
 #include "host/sim/objects/equipment.h"
 #include "host/sim/objects/objectManager.h"
+#include "host/sim/objects/objectStatus.h"
 #include "host/sim/scripting/scriptedTaskManager.h"
 #include "host/sim/tasks/messageInterface.h"
 #include "host/sim/tasks/taskController.h"
@@ -48,18 +49,64 @@ TEST_F(Tasks, MoveToFollowsTheGroundAtItsSpeedAndStops)
 {
     DtLocation3D const destination = world.groundAt(0, 100);
     setGlobal("aboveDestination", destination.addVector3D({0, 0, -500}));
-    run("move = zyr:startSubtask('move-to', {location = aboveDestination, speed = 10})");
+    run("move = zyr:startSubtask('move-to', {location = aboveDestination, speed = 4})");
 
-    step(50);
+    step(125);
     EXPECT_LT(stateOf("Ownship").location().distanceToLocation3D(world.groundAt(0, 50)), 0.05);
     EXPECT_NEAR(stateOf("Ownship").heading(), std::numbers::pi / 2, 1e-3);
-    EXPECT_NEAR(stateOf("Ownship").velocity.getEast(), 10, 0.01);
+    EXPECT_NEAR(stateOf("Ownship").velocity.getEast(), 4, 0.01);
     EXPECT_EQ(status("move"), "running");
 
-    step(51);
+    step(126);
     EXPECT_EQ(status("move"), "done");
     EXPECT_LT(stateOf("Ownship").location().distanceToLocation3D(destination), 1e-3);
     EXPECT_EQ(stateOf("Ownship").velocity, DtVector3D());
+}
+
+TEST_F(Tasks, MoveToReachesItsDestinationWithinTheMaxSpeed)
+{
+    // The tank starts in the air, and drives down the pond's steep bank.
+    stateOf("Hostile").setLocation(world.groundAt(-300, -330).addVector3D({0, 0, -50}));
+    DtLocation3D const aloft = stateOf("Drone").location();
+    struct Case {
+        char const* name;
+        DtLocation3D destination;
+        double maxSpeed;
+    };
+    for (auto const& [name, destination, maxSpeed] :
+         {Case{"Hostile", world.groundAt(-300, -450), 18}, Case{"Drone", aloft.addVector3D({0, 0, -100}), 15},
+          Case{"Drone", aloft.addVector3D({60, 0, 20}), 15}}) {
+        setGlobal("mover", DtScriptZyrObject(object(name)));
+        setGlobal("destination", destination);
+        run("move = zyr:sendTask(mover, 'move-to', {location = destination, speed = 1000})");
+        stepUntil("mover:getSpeed() > 0", 3);
+        for (int i = 0; i < 50; ++i) {
+            DtLocation3D const before = stateOf(name).location();
+            EXPECT_LE(number("mover:getSpeed()"), maxSpeed) << name;
+            step();
+            EXPECT_NEAR(stateOf(name).location().distanceToLocation3D(before), maxSpeed / 10, 1e-4) << name;
+        }
+        stepUntil("zyr:taskResult(move)", 50);
+        EXPECT_LT(stateOf(name).location().distanceToLocation3D(destination), 1e-3) << name;
+    }
+}
+
+TEST_F(Tasks, AWreckOrAMobilityKillStaysWhereItIsAndFailsItsMove)
+{
+    setGlobal("there", world.groundAt(500, 0));
+    run(R"(walk = zyr:startSubtask("move-to", {location = there})
+           drive = zyr:sendTask(carrier, "move-to", {location = there}))");
+    step(5);
+    run("this:setDestroyed()");
+    object("Carrier").status().mobilityKilled = true;
+    std::string const state = "this:getLocation3D(), carrier:getLocation3D()", before = show(state);
+    step(2);
+    run("again = zyr:startSubtask('move-to', {location = there})");
+    step(2);
+    EXPECT_EQ(status("walk, drive, again"), "failed,failed,failed");
+    EXPECT_EQ(show(state), before);
+    EXPECT_EQ(show("this:getSpeed(), carrier:getSpeed()"), "0, 0");
+    EXPECT_THAT(log.warnings(), HasSubstr("too damaged to move"));
 }
 
 TEST_F(Tasks, ALaterMoveTakesOverAtTheOrderedSpeed)

@@ -52,6 +52,8 @@ struct DtObjectStatus {
     static constexpr auto fireAtWill = "fire-at-will";
     static constexpr auto fireWhenFiredUpon = "fire-when-fired-upon";
 
+    bool isImmobile() const { return mobilityKilled || damage == Damage::Destroyed; }
+
     Damage damage = Damage::None;
     bool firePowerKilled = false;
     bool mobilityKilled = false;

@@ -89,12 +89,15 @@ Eigen::Isometry3d DtSimObjectStateRepository::bodyToLocal() const
     return Eigen::Translation3d(localPosition()) * Eigen::Isometry3d(localOrientationMatrix());
 }
 
-void DtZyrMovingObjectStateRepository::place(DtLocation3D location, double heading, bool groundClamp)
+DtLocation3D DtZyrMovingObjectStateRepository::onGround(DtLocation3D location) const
 {
-    if (groundClamp) {
-        if (auto const ground = object().terrainAttachedTo().groundAt(location.getLat(), location.getLon()))
-            location.setAlt(ground->altitude);
-    }
-    setLocation(location);
+    if (auto const ground = object().terrainAttachedTo().groundAt(location.getLat(), location.getLon()))
+        location.setAlt(ground->altitude);
+    return location;
+}
+
+void DtZyrMovingObjectStateRepository::place(DtLocation3D const& location, double heading, bool groundClamp)
+{
+    setLocation(groundClamp ? onGround(location) : location);
     setHeading(heading);
 }

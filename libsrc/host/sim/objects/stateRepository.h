@@ -73,8 +73,10 @@ class DtZyrMovingObjectStateRepository : public DtSimObjectStateRepository {
 public:
     using DtSimObjectStateRepository::DtSimObjectStateRepository;
 
-    /// Clamping puts the object on the ground, where the terrain has any.
-    void place(DtLocation3D location, double heading, bool groundClamp);
+    /// The location as it is where the terrain has no ground.
+    DtLocation3D onGround(DtLocation3D location) const;
+    /// Clamping puts the object on the ground.
+    void place(DtLocation3D const& location, double heading, bool groundClamp);
 
     /// At which it carries out a task that names no speed, in metres a second.
     double orderedSpeed = 5;

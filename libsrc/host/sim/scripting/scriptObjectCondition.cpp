@@ -21,7 +21,7 @@ bool DtScriptZyrObject::isFirePowerKilled() const
 
 bool DtScriptZyrObject::isMobilityKilled() const
 {
-    return isValid() && (status().mobilityKilled || isDestroyed());
+    return isValid() && status().isImmobile();
 }
 
 bool DtScriptZyrObject::isSensorKilled() const

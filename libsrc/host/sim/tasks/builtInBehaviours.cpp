@@ -2,6 +2,8 @@
 
 #include "host/messages/builtInContents.h"
 #include "host/sim/objects/object.h"
+#include "host/sim/objects/objectParameters.h"
+#include "host/sim/objects/objectStatus.h"
 #include "host/sim/simClock.h"
 #include "host/sim/tasks/forwarding.h"
 #include "host/sim/tasks/handlers.h"
@@ -36,6 +38,12 @@ double amount(DtRwReal const& parameter)
     return value;
 }
 
+double maxSpeedOf(DtZyrObject const& object)
+{
+    auto const* const limit = dynamic_cast<DtRwReal const*>(object.parameterEntry().entityParameters.find("max-speed"));
+    return limit ? limit->value() : std::numeric_limits<double>::infinity();
+}
+
 class MoveTo : public DtRunningTask {
 public:
     MoveTo(DtZyrObject& object, int taskId, DtMoveToTask const& task)
@@ -55,6 +63,8 @@ public:
 
     void tick(double seconds) override
     {
+        if (object().status().isImmobile())
+            throw DtException("The object is too damaged to move.");
         if (state_.movingTaskId != taskId())
             end(false);
         else if (seconds > 0)
@@ -65,18 +75,31 @@ private:
     void advance(double seconds)
     {
         double const degree = GeographicLib::Math::degree();
-        DtLocation3D const from = state_.location();
+        // Being put on the ground is no part of the move.
+        DtLocation3D const from = flies() ? state_.location() : state_.onGround(state_.location());
         auto const way = GeographicLib::Geodesic::WGS84().InverseLine(from.getLat() / degree, from.getLon() / degree,
                                                                       destination_.getLat() / degree,
                                                                       destination_.getLon() / degree);
-        double const distance = std::min(speed_.value_or(state_.orderedSpeed) * seconds, way.Distance());
+        double const climb = flies() ? destination_.getAlt() - from.getAlt() : 0;
+        auto const goTo = [&](double fraction) {
+            double lat = 0, lon = 0, azimuth = 0;
+            way.Position(way.Distance() * fraction, lat, lon, azimuth);
+            double const heading = way.Distance() > standingThere ? azimuth * degree : state_.heading();
+            state_.place({lat * degree, lon * degree, from.getAlt() + climb * fraction}, heading, !flies());
+            state_.velocity = from.vectorToLoc3D(state_.location()).getScaled(1 / seconds);
+        };
 
-        double lat = 0, lon = 0, azimuth = 0;
-        way.Position(distance, lat, lon, azimuth);
-        double const heading = way.Distance() > standingThere ? azimuth * degree : state_.heading();
-        state_.place({lat * degree, lon * degree, from.getAlt()}, heading, !flies());
-        state_.velocity = from.vectorToLoc3D(state_.location()).getScaled(1 / seconds);
-        if (way.Distance() - distance <= standingThere)
+        double const maxSpeed = maxSpeedOf(object());
+        double const reach = std::min(speed_.value_or(state_.orderedSpeed), maxSpeed) * seconds;
+        double const remaining = std::hypot(way.Distance(), climb);
+        double fraction = reach < remaining ? reach / remaining : 1;
+        goTo(fraction);
+        // A slope makes the step longer than it is on the map.
+        if (double const speed = state_.velocity.getRange(); speed > maxSpeed) {
+            fraction *= (1 - slopeMargin) * maxSpeed / speed;
+            goTo(fraction);
+        }
+        if (remaining * (1 - fraction) <= standingThere)
             end(true);
     }
 
@@ -91,6 +114,8 @@ private:
     static constexpr int airDomain = 2;
     /// Metres within which a destination lies in no direction.
     static constexpr double standingThere = 1e-6;
+    /// A step that has been shortened may be a little steeper than it was.
+    static constexpr double slopeMargin = 1e-5;
 
     MovingState& state_;
     DtLocation3D destination_;
