@@ -207,6 +207,37 @@ TEST_P(Planner, LeavesABufferButNotAnObstacle)
     EXPECT_THAT(plan(point(0, 0), point(0, 200)), IsEmpty());
 }
 
+TEST_P(Planner, GoesThroughBuffersOnlyWhereItMust)
+{
+    auto const wall = [&](double west, double south, double east, double north) {
+        return DtFeatureGeometry::MakeBox(point((west + east) / 2, (south + north) / 2), (east - west) / 2,
+                                          (north - south) / 2, 0);
+    };
+    // A court whose gate, in the north, is narrower than the buffers. The road runs through its southern wall.
+    DtAreaFeatureSetAdapter const court{{wall(-120, 34, -116, 140), wall(0, 34, 4, 140), wall(-120, 34, 4, 38),
+                                         wall(-120, 136, -32, 140), wall(-28, 136, 4, 140), wall(-70, 128, -10, 132)},
+                                        20};
+    DtFeatureGeometry walls;
+    for (DtFeatureGeometry const& one : court.geometries)
+        walls = walls.unionWith(one);
+
+    struct Case {
+        double east, north;
+        char const* where;
+    };
+    auto const outside = point(-60, -80);
+    for (auto const& [east, north, where] :
+         {Case{-60, 80, "in the pocket"}, Case{-60, 42, "nearest to the pocket"}, Case{-50, 134, "behind two walls"}}) {
+        for (auto const& [from, to] : {std::pair{outside, point(east, north)}, {point(east, north), outside}}) {
+            auto const path =
+                DtPathPlanner(features.localProj()).planPath(from, to, court, features.graph("road"), manager);
+            ASSERT_THAT(path, testing::Not(IsEmpty())) << where;
+            EXPECT_FALSE(line(path).intersects(walls)) << where;
+            EXPECT_LT(line(path).intersectionWith(walls.buffer(19.9)).length(), 110) << where;
+        }
+    }
+}
+
 TEST_P(Planner, PlansSideBySideOnTheWorkers)
 {
     auto const expected = plan(point(0, 0), point(0, 500), "road");

@@ -31,6 +31,8 @@ TEST_P(NavJob, PathKeepsClearOfBuildingsAndObeysItsOptions)
         {"here, at(100, 0), false, at(50, -40), 10", "0,0 50,-30 100,0"},
         {"here, at(100, 0), false, at(50, -40), 0", "0,0 100,0"},
         {"here, at(100, 0), false, at(150, 0), 1", ""},
+        {"here, at(100, 0), false, at(160, 10), 10", "0,0 134,31 166,31 166,10 166,31 134,31 100,0"},
+        {"here, at(100, 0), false, at(155, 25), 5.3", "0,0 134,31 155,31 155,30 155,31 134,31 100,0"},
         {"here, at(100, 0), false, Location3D(0 / 0, 0, 0), 1", ""},
         {"at(-50, -250), at(-50, 100), false, here, 0", "-50,-250 -50,100"},
         {"here, at(150, 0), false, here, 0", ""},

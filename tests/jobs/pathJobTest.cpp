@@ -28,6 +28,9 @@ TEST_F(PathJob, PlansRoundTheObstaclesOnAWorker)
 
     complete(starter("obstacleQuery = 7, query = 'building', buffer = '5'"));
     EXPECT_EQ(show("places(result)"), R"("0,0 135,30 165,30 250,5")");
+    // The nearest way out of these buffers leads into a pocket between them.
+    complete(starter("query = 'building', buffer = 70, start = at(100, 0)"));
+    EXPECT_EQ(show("places(result)"), R"("100,0 88,100 88,250 272,250 272,90 250,5")");
     complete(starter("pathQuery = 'road', start = at(-50, -250), destination = at(-50, 100)"));
     EXPECT_THAT(show("places(result)"), HasSubstr(" -40,-1"));
     complete(starter("pathQuery = 'road', start = Location3D(-here:getLat(), here:getLon() + math.pi, 0)"));

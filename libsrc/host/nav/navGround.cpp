@@ -54,10 +54,8 @@ std::optional<DtTerrainSurface> DtNavGround::groundAt(DtVector64 const& place) c
 
 std::optional<DtTerrainSurface> DtNavGround::footingAt(DtVector64 const& place)
 {
-    if (!obstacleMap_)
-        obstacleMap_ = std::make_unique<DtObstacleMap>(obstacles_, plane_);
     auto const ground = groundAt(place);
-    return ground && !ground->underWater && obstacleMap_->isOpen(place) ? ground : std::nullopt;
+    return ground && !ground->underWater && obstacleMap().isOpen(place) ? ground : std::nullopt;
 }
 
 std::vector<DtVector64> DtNavGround::placesAlongWalls(double spacing) const
@@ -80,6 +78,11 @@ std::vector<DtVector64> DtNavGround::placesAlongWalls(double spacing) const
     return places;
 }
 
+std::vector<DtVector64> DtNavGround::exitsNear(DtVector64 const& place, double range)
+{
+    return DtNearestFirst(obstacleMap().exits(place), place, range + obstacles_.buffer + wallGap);
+}
+
 std::vector<DtVector64> DtNavGround::path(DtVector64 const& from, DtVector64 const& to, bool preferRoads) const
 {
     if (!area_.covers(from) || !area_.covers(to))
@@ -90,6 +93,13 @@ std::vector<DtVector64> DtNavGround::path(DtVector64 const& from, DtVector64 con
     for (DtVector64& vertex : path)
         vertex = plane_.toMap(DtProj::Geodetic().toGeodetic(vertex));
     return path;
+}
+
+DtObstacleMap const& DtNavGround::obstacleMap()
+{
+    if (!obstacleMap_)
+        obstacleMap_ = std::make_unique<DtObstacleMap>(obstacles_, plane_);
+    return *obstacleMap_;
 }
 
 DtFeatureGeometry::Handle<0> DtNavGround::toGeometry(DtVector64 const& place) const

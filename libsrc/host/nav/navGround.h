@@ -27,11 +27,15 @@ public:
     std::optional<DtTerrainSurface> footingAt(DtVector64 const& place);
     /// Places about that far apart, as close to the obstacles as one may stand.
     std::vector<DtVector64> placesAlongWalls(double spacing) const;
+    /// Where the ground that is clear of the obstacles comes closest to a place, along each wall that the range
+    /// reaches.
+    std::vector<DtVector64> exitsNear(DtVector64 const& place, double range);
 
     /// Empty when there is none.
     std::vector<DtVector64> path(DtVector64 const& from, DtVector64 const& to, bool preferRoads) const;
 
 private:
+    Dorvane::DtObstacleMap const& obstacleMap();
     Dorvane::DtFeatureGeometry::Handle<0> toGeometry(DtVector64 const& place) const;
 
     DtNavAreaDescription const& area_;

@@ -4,6 +4,8 @@
 
 #include <boost/make_shared.hpp>
 
+#include <algorithm>
+
 namespace {
 
 class PathQuery : public DtNavAreaQuery {
@@ -34,11 +36,31 @@ private:
             return {};
         DtVector64 closest = Dorvane::DtNearestPoints(*DtGeos::lineString(direct), *DtGeos::point(via_)).first;
         closest.z() = via_.z();
-        double const distance = DtMapDistance(via_, closest);
-        if (distance <= viaDistance_)
+        if (DtMapDistance(via_, closest) <= viaDistance_)
             return direct;
-        Path const detour = through(via_ + (closest - via_) * (viaDistance_ / distance));
-        return detour.empty() ? through(via_) : detour;
+        for (DtVector64 const& spot : spotsToTry(closest)) {
+            if (Path detour = through(withinViaDistance(spot)); !detour.empty())
+                return detour;
+        }
+        return {};
+    }
+
+    /// Any ground within the via distance either holds the via point or lies along a wall, so these miss none.
+    std::vector<DtVector64> spotsToTry(DtVector64 const& closest)
+    {
+        auto spots = ground_.exitsNear(via_, viaDistance_);
+        // One beyond the via distance has to be drawn in, closer to its wall than a path should come.
+        std::ranges::stable_sort(spots, {}, [&](DtVector64 const& spot) {
+            return std::pair(DtMapDistance(via_, spot) > viaDistance_, DtMapDistance(closest, spot));
+        });
+        spots.insert(spots.begin(), {closest, via_});
+        return spots;
+    }
+
+    DtVector64 withinViaDistance(DtVector64 const& place) const
+    {
+        double const distance = DtMapDistance(via_, place);
+        return distance <= viaDistance_ ? place : DtVector64(via_ + (place - via_) * (viaDistance_ / distance));
     }
 
     Path through(DtVector64 place)
@@ -48,8 +70,8 @@ private:
             return {};
         place.z() = ground->altitude;
         Path path = ground_.path(start_, place, preferRoads_);
-        Path const rest = ground_.path(place, goal_, preferRoads_);
-        if (path.empty() || rest.empty())
+        Path const rest = path.empty() ? Path() : ground_.path(place, goal_, preferRoads_);
+        if (rest.empty())
             return {};
         path.insert(path.end(), rest.begin() + 1, rest.end());
         return path;

@@ -90,6 +90,19 @@ bool DtObstacleMap::crossesWall(DtVector64 const& from, DtVector64 const& to) co
     return walls_->index.qbegin(bg::index::intersects(segment(from, to))) != walls_->index.qend();
 }
 
+std::vector<DtVector64> DtObstacleMap::exits(DtVector64 const& point) const
+{
+    std::vector<Segment> edges;
+    addEdges(DtShape::fromGeos(cleared_.get()), edges);
+    std::vector<DtVector64> places;
+    for (auto const& [first, second] : edges) {
+        Eigen::Vector2d const from(first.get<0>(), first.get<1>()), to(second.get<0>(), second.get<1>());
+        double const along = std::clamp((point.head<2>() - from).dot(to - from) / (to - from).squaredNorm(), 0.0, 1.0);
+        places.emplace_back(std::lerp(from.x(), to.x(), along), std::lerp(from.y(), to.y(), along), point.z());
+    }
+    return places;
+}
+
 std::optional<DtVector64> DtObstacleMap::wayOut(DtVector64 const& point) const
 {
     if (isOpen(point))

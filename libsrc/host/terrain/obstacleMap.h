@@ -17,8 +17,10 @@ public:
     std::vector<DtVector64> corners() const;
     bool isOpen(DtVector64 const& point) const;
     bool crossesWall(DtVector64 const& from, DtVector64 const& to) const;
+    /// The closest place to the point along each wall, just clear of it. The way there may be blocked.
+    std::vector<DtVector64> exits(DtVector64 const& point) const;
     /// The point itself when it is in the open, and the closest open one when it is merely too near an obstacle.
-    /// Nothing when it is inside one.
+    /// Nothing when it is inside one, or one is in the way.
     std::optional<DtVector64> wayOut(DtVector64 const& point) const;
 
 private:

@@ -12,6 +12,10 @@ namespace Dorvane {
 namespace {
 
 constexpr double openGroundCost = 2;
+/// So high that a path gives up no more of the buffers than it must.
+constexpr double bufferCost = 2000;
+/// The least buffer that makes walls of an obstacle without an area.
+constexpr double bareBuffer = 1e-3;
 /// How far apart the places are at which a path may join or leave a way.
 constexpr double junctionSpacing = 40;
 /// On one piece of a way. The map stretches a way on the far side of the earth over thousands of kilometres.
@@ -73,6 +77,18 @@ public:
         return path;
     }
 
+    /// The path may also lead through the buffers, round the bare obstacles in them.
+    std::vector<DtVector64> runThroughBuffers(DtVector64 const& from, DtVector64 const& to, DtObstacleMap const& bare)
+    {
+        for (auto const& places : {bare.corners(), obstacles_.exits(from), obstacles_.exits(to)})
+            for (DtVector64 const& place : places)
+                addPlace(place);
+        bare_ = &bare;
+        auto path = run(from, to);
+        bare_ = nullptr;
+        return path;
+    }
+
 private:
     using Graph = boost::adjacency_list<boost::vecS, boost::vecS, boost::directedS, boost::no_property,
                                         boost::property<boost::edge_weight_t, double>>;
@@ -95,14 +111,29 @@ private:
     {
         if (vertex == goal_ || manager_.isCancelled())
             throw Finished{};
+        bool const isOpen = !bare_ || obstacles_.isOpen(places_[vertex]);
+        // A way that lies within a buffer crosses none of its walls, though it may cross the obstacle.
+        if (!isOpen)
+            boost::clear_out_edges(vertex, graph_);
         for (Vertex other = 0; other < places_.size(); ++other) {
-            double const cost = openGroundCost * distance(places_[vertex], places_[other]);
-            if (costs_[vertex] + cost < costs_[other] && !obstacles_.crossesWall(places_[vertex], places_[other]))
-                boost::add_edge(vertex, other, cost, graph_);
+            bool const isJoined = isOpen && join(vertex, other, obstacles_, openGroundCost);
+            if (!isJoined && bare_)
+                join(vertex, other, *bare_, bufferCost);
         }
     }
 
+    /// Adds the edge if it is a gain and no wall of that map is in the way.
+    bool join(Vertex from, Vertex to, DtObstacleMap const& map, double costOfMetre)
+    {
+        double const cost = costOfMetre * distance(places_[from], places_[to]);
+        if (!(costs_[from] + cost < costs_[to]) || map.crossesWall(places_[from], places_[to]))
+            return false;
+        boost::add_edge(from, to, cost, graph_);
+        return true;
+    }
+
     DtObstacleMap const& obstacles_;
+    DtObstacleMap const* bare_ = nullptr; ///< Null while the buffers are closed.
     DtAlgorithmManager const& manager_;
     std::vector<DtVector64> places_;
     Graph graph_;
@@ -113,12 +144,22 @@ private:
 
 /// Those between the two ends, or nothing when there is no path.
 std::optional<std::vector<DtVector64>> findTurns(DtVector64 const& from, DtVector64 const& to,
-                                                 DtObstacleMap const& obstacles, Search& search)
+                                                 DtAreaFeatureSetAdapter const& obstacles, DtAStarGraph const& graph,
+                                                 DtMapPlane const& plane, DtAlgorithmManager const& manager)
 {
-    auto const first = obstacles.wayOut(from), last = obstacles.wayOut(to);
-    if (!first || !last)
-        return std::nullopt;
-    auto turns = search.run(*first, *last);
+    DtObstacleMap const map(obstacles, plane);
+    Search search(map, manager);
+    for (DtFeatureGeometry const& way : graph.ways)
+        search.addWay(way.shapeOn(plane).vertices);
+
+    // The nearest way out of a buffer mostly serves, and spares the much larger search through the buffers.
+    auto const first = map.wayOut(from), last = map.wayOut(to);
+    auto turns = first && last ? search.run(*first, *last) : std::vector<DtVector64>();
+    if (turns.empty() && obstacles.buffer > bareBuffer) {
+        DtObstacleMap const bare({obstacles.geometries, bareBuffer}, plane);
+        if (bare.isOpen(from) && bare.isOpen(to))
+            turns = search.runThroughBuffers(from, to, bare);
+    }
     if (turns.empty())
         return std::nullopt;
     std::erase_if(turns, [&](DtVector64 const& turn) { return distance(turn, from) == 0 || distance(turn, to) == 0; });
@@ -135,12 +176,7 @@ std::vector<DtPoint> DtPathPlanner::planPath(DtFeatureGeometry::Handle<0> const&
     DtGeodeticCoord const from = start.projection().toGeodetic(start.points().front());
     DtGeodeticCoord const to = destination.projection().toGeodetic(destination.points().front());
     DtMapPlane const plane(from);
-    DtObstacleMap const map(obstacles, plane);
-    Search search(map, manager);
-    for (DtFeatureGeometry const& way : graph.ways)
-        search.addWay(way.shapeOn(plane).vertices);
-
-    auto const turns = findTurns(plane.toMap(from), plane.toMap(to), map, search);
+    auto const turns = findTurns(plane.toMap(from), plane.toMap(to), obstacles, graph, plane, manager);
     if (!turns) {
         manager.message(DtAlgorithmManager::Information, "The path planner found no path");
         return {};
