@@ -51,12 +51,12 @@ function Location3D:distanceToLocation3D(other) end
 ---@return boolean
 function Location3D:isNearLocation3D(other, metres) end
 
----Seen from above. The outline counts as inside.
+---Seen from above. The outline counts as inside, to a millimetre.
 ---@param polygon Location3D[] Values of any other kind are passed over.
 ---@return boolean
 function Location3D:isInsidePolygon(polygon) end
 
----Seen from above, looking from the first point to the second.
+---Seen from above, looking from the first point to the second. A location on the line is not left of it.
 ---@param from Location3D
 ---@param to Location3D
 ---@return boolean

@@ -50,6 +50,19 @@ TEST_F(AnimationModels, EachSettingChangesTheFrames)
     EXPECT_EQ(show("model:numAnimationFrames(), round(model:location(11))"), "31, {0, 2, 0}");
 }
 
+TEST_F(AnimationModels, ALoopAcceleratesIntoItsNextRoundAndNotToAStop)
+{
+    run("model:setCompletionRule(1)");
+    EXPECT_EQ(show("round(model:velocity(6), model:velocity(7), model:acceleration(6))"),
+              "{-4, 0, -4}, {0, 5, 0}, {8, 10, 8}");
+    run(R"(model = ScriptAnimationModel(this)
+           model:setCompletionRule(1)
+           model:addAnimationRow(0, 0, 0, 0, 0, 0, 0)
+           model:addAnimationRow(1, 10, 0, 0, 0, 0, 0))");
+    for (std::string const frame : {"-1", "10", "11", "20", "2^31 - 1"})
+        EXPECT_EQ(show("round(model:acceleration(" + frame + "))"), "{0, 0, 0}") << frame;
+}
+
 TEST_F(AnimationModels, NumbersOutOfRangeAreRefusedAndChangeNothing)
 {
     for (char const* const call :

@@ -44,10 +44,19 @@ TEST_F(HostServices, AltitudesTellRoofWaterAndGroundApart)
 
 TEST_F(HostServices, ChordsMeetBuildingsAndRoadsAreFoundWithinRange)
 {
-    run("found, available, closest, segmentEnd, width = zyr:findClosestPointToRoad(centre, 50)");
+    run(R"(found, available, closest, segmentEnd, width = zyr:findClosestPointToRoad(centre, 50)
+           function raised(north, east)
+               local place = at(north, east)
+               place:setAlt(zyr:getGroundAltitude(place:getLat(), place:getLon()) + 2)
+               return place
+           end)");
     expectShown({
         {"round(zyr:chordIntersectsTerrain(at(0, 0, 5), at(300, 0, 5)))", "true, true, {135, 0, 5}"},
         {"zyr:chordIntersectionDebug(at(0, 0, 5), at(300, 0, 5))", R"("hits building after 135 m")"},
+        {"zyr:chordIntersectionDebug(raised(150, 100), raised(150, 0))", R"("hits building after 70 m")"},
+        {"zyr:chordIntersectionDebug(at(150, 0, 50), at(150, 0, 0))", R"("hits building after 38 m")"},
+        {"zyr:chordIntersectionDebug(at(-40, 0, 10), at(-40, 0, -10))", R"("hits road after 10 m")"},
+        {"zyr:chordIntersectionDebug(at(-300, -400, 0), at(-300, -400, -40))", R"("hits ground after 11 m")"},
         {"zyr:doesChordHitTerrain(at(0, 0, 50), at(300, 0, 50))", "false, true"},
         {"zyr:doesChordHitTerrain(at(0, 0, 50), at(50000, 0, 50))", "false, false"},
         {"found, available, round(closest)[1], round(segmentEnd)[2], width", "true, true, -40, 120, 8"},

@@ -123,6 +123,29 @@ TEST_F(Objects, AnAreasOutlineIsClosedAndARoutesIsNot)
     EXPECT_THAT(errorOf("route:getClosestPointToLocation2D(Location3D(0/0, 0, 0))"), HasSubstr("must be finite"));
 }
 
+TEST_F(Objects, RoundingDoesNotMoveALocationOffAnOutline)
+{
+    run(R"(local function place(north, east)
+               return Location3D(centre:getLat() + north * 1e-4, centre:getLon() + east * 1e-4, 0)
+           end
+           local corners = {place(0, 0), place(1, 0), place(1, 1), place(0, 1)}
+           local area = zyr:createArea({locations = corners})
+           -- Of 100 places that far east of the eastern edge: how many are inside, beyond it, and behind a crossing.
+           function count(metres)
+               local counts = {0, 0, 0}
+               for i = 1, 100 do
+                   local there = place(i / 101, 1):addVector3D(Vector3D(0, metres, 0))
+                   local _, met = area:getIntersectionPointWithLine2D(place(i / 101, 2), there)
+                   local beyond = there:isLeftOfLine(corners[3], corners[4])
+                   for k, holds in ipairs{there:isInsidePolygon(corners), beyond, met} do
+                       if holds then counts[k] = counts[k] + 1 end
+                   end
+               end
+               return counts
+           end)");
+    EXPECT_EQ(show("count(-0.01), count(0), count(0.01)"), "{100, 0, 100}, {100, 0, 100}, {0, 100, 0}");
+}
+
 TEST_F(Objects, SightAndHeightMeetTheTerrain)
 {
     place("Hostile", world.groundAt(250, 0), 0);

@@ -60,6 +60,11 @@ bool holds(char answer)
     return answer != 0;
 }
 
+bool areWithin(GEOSGeometry const& first, GEOSGeometry const& second, double distance)
+{
+    return holds(GEOSDistanceWithin_r(context(), &first, &second, distance));
+}
+
 Geometry point(DtVector64 const& position)
 {
     return own(GEOSGeom_createPoint_r(context(), sequenceOf({&position, 1})));

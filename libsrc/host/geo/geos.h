@@ -25,6 +25,8 @@ using Geometry = std::unique_ptr<GEOSGeometry, Destroy>;
 Geometry own(GEOSGeometry* geometry);
 /// What a GEOS predicate answered, or throws its error.
 bool holds(char answer);
+/// Whether they meet, or miss each other by no more than the distance.
+bool areWithin(GEOSGeometry const& first, GEOSGeometry const& second, double distance);
 
 Geometry point(DtVector64 const& position);
 Geometry lineString(std::span<DtVector64 const> vertices);

@@ -45,13 +45,13 @@ bool DtLocation3D::isInsidePolygon(std::vector<DtLocation3D> const& polygon) con
     outline.reserve(polygon.size());
     for (DtLocation3D const& vertex : polygon)
         outline.push_back(DtOnMapAround(*this, vertex));
-    return DtGeos::holds(
-        GEOSIntersects_r(DtGeos::context(), DtGeos::polygon(outline).get(), DtGeos::point({0, 0, 0}).get()));
+    return DtGeos::areWithin(*DtGeos::polygon(outline), *DtGeos::point({0, 0, 0}), DtOutlineTolerance);
 }
 
 bool DtLocation3D::isLeftOfLine(DtLocation3D const& from, DtLocation3D const& to) const
 {
-    return DtOnMapAround(from, to).cross(DtOnMapAround(from, *this)).z() > 0;
+    DtVector64 const along = DtOnMapAround(from, to);
+    return along.cross(DtOnMapAround(from, *this)).z() > DtOutlineTolerance * along.head<2>().norm();
 }
 
 DtVector3D DtLocation3D::vectorToLoc3D(DtLocation3D const& other) const

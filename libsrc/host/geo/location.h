@@ -36,7 +36,7 @@ public:
     bool isNearLocation3D(DtLocation3D const& other, double distance) const;
     /// Seen from above; altitudes play no part. The outline counts as inside.
     bool isInsidePolygon(std::vector<DtLocation3D> const& polygon) const;
-    /// Seen from above, looking from the first point to the second.
+    /// Seen from above, looking from the first point to the second. The line itself is not left.
     bool isLeftOfLine(DtLocation3D const& from, DtLocation3D const& to) const;
 
     DtVector3D vectorToLoc3D(DtLocation3D const& other) const;

@@ -63,13 +63,16 @@ std::optional<DtLocation3D> DtFirstCrossing(std::span<DtLocation3D const> line, 
 {
     DtLocation3D const& origin = line.front();
     DtGeos::Geometry const onMap = lineAround(origin, line);
-    DtGeos::Geometry const crossings =
-        DtGeos::own(GEOSIntersection_r(context(), onMap.get(), lineAround(origin, std::array{from, to}).get()));
-    if (DtGeos::holds(GEOSisEmpty_r(context(), crossings.get())))
+    DtGeos::Geometry const way = lineAround(origin, std::array{from, to});
+    if (!DtGeos::areWithin(*onMap, *way, DtOutlineTolerance))
         return std::nullopt;
 
+    // GEOS is exact, so a way that only touches the line may have no crossing.
+    DtGeos::Geometry const crossings = DtGeos::own(GEOSIntersection_r(context(), onMap.get(), way.get()));
     GEOSCoordSequence* const nearest =
-        GEOSNearestPoints_r(context(), crossings.get(), DtGeos::point(DtOnMapAround(origin, from)).get());
+        DtGeos::holds(GEOSisEmpty_r(context(), crossings.get()))
+            ? GEOSNearestPoints_r(context(), onMap.get(), way.get())
+            : GEOSNearestPoints_r(context(), crossings.get(), DtGeos::point(DtOnMapAround(origin, from)).get());
     if (!nearest)
         DtGeos::throwLastError();
     DtVector64 first = DtVector64::Zero();

@@ -5,6 +5,9 @@
 
 #include <span>
 
+/// Metres by which a location that is on a line may miss it on a map.
+inline constexpr double DtOutlineTolerance = 1e-3;
+
 /// How far east and north of the origin a location lies, both taken at the ellipsoid, and its altitude.
 DtVector64 DtOnMapAround(DtLocation3D const& origin, DtLocation3D const& location);
 

@@ -145,31 +145,38 @@ std::vector<DtTerrainSurface> DtLandscape::surfacesAt(DtVector64 const& point) c
     return surfaces;
 }
 
-std::optional<double> DtLandscape::firstHit(DtVector64 const& from, DtVector64 const& to) const
+std::optional<DtLandscape::Hit> DtLandscape::firstHit(DtVector64 const& from, DtVector64 const& to) const
 {
     auto const blocks = index_->blocksNear(from, to);
     DtVector64 const line = to - from;
-    auto const isSolid = [&](double fraction) {
+    auto const materialAt = [&](double fraction) -> std::optional<std::string> {
         DtVector64 const point(from.x() + line.x() * fraction, from.y() + line.y() * fraction,
                                from.z() + line.z() * fraction + skin);
-        auto const holdsPoint = [&](Block const* block) {
-            return point.z() < block->roof && bg::covered_by(pointOf(point), block->outline);
-        };
-        return covers(point) &&
-               (point.z() < groundAltitude(point.x(), point.y()) || std::ranges::any_of(blocks, holdsPoint));
+        if (!covers(point))
+            return std::nullopt;
+        if (point.z() < groundAltitude(point.x(), point.y()))
+            return surfacesAt(point).front().material;
+        for (Block const* block : blocks)
+            if (point.z() < block->roof && bg::covered_by(pointOf(point), block->outline))
+                return block->type;
+        return std::nullopt;
     };
 
     double const steps = std::max(1.0, std::ceil(line.norm() / (blocks.empty() ? stepOverGround : stepNearBlocks)));
     for (int step = 0; step <= steps; ++step) {
-        double solid = step / steps;
-        if (!isSolid(solid))
+        auto const material = materialAt(step / steps);
+        if (!material)
             continue;
+        Hit hit{step / steps, *material};
         double open = std::max(step - 1, 0) / steps;
         for (int i = 0; i < bisections; ++i) {
-            double const middle = std::midpoint(open, solid);
-            (isSolid(middle) ? solid : open) = middle;
+            double const middle = std::midpoint(open, hit.fraction);
+            if (auto const nearer = materialAt(middle))
+                hit = {middle, *nearer};
+            else
+                open = middle;
         }
-        return solid;
+        return hit;
     }
     return std::nullopt;
 }

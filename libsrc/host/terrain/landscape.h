@@ -7,6 +7,11 @@
 
 class DtLandscape {
 public:
+    struct Hit {
+        double fraction = 0; ///< Of the way along the line.
+        std::string material;
+    };
+
     struct RoadPoint {
         DtVector64 closest;
         DtVector64 segmentEnd;
@@ -21,8 +26,8 @@ public:
     DtVector64 onGround(DtTerrainDescription::Place const& place) const;
     /// From the ground upwards. None outside the terrain.
     std::vector<DtTerrainSurface> surfacesAt(DtVector64 const& point) const;
-    /// How far along the line, from 0 to 1, it first enters the ground or a block. Meant for some tens of metres.
-    std::optional<double> firstHit(DtVector64 const& from, DtVector64 const& to) const;
+    /// Where the line first enters the ground or a block. Meant for some tens of metres.
+    std::optional<Hit> firstHit(DtVector64 const& from, DtVector64 const& to) const;
     /// Seen from above.
     std::optional<RoadPoint> closestRoad(DtVector64 const& point) const;
 

@@ -110,7 +110,7 @@ std::optional<DtTerrainSurface> DtTerrain::surfaceAt(double lat, double lon) con
     return surfaceBelow({lat, lon, std::numeric_limits<double>::infinity()});
 }
 
-std::optional<DtLocation3D> DtTerrain::intersect(DtLocation3D const& from, DtLocation3D const& to) const
+std::optional<DtTerrainHit> DtTerrain::firstHit(DtLocation3D const& from, DtLocation3D const& to) const
 {
     auto const ends = clipped(from.getGeocentric(), to.getGeocentric(), centre_, radius_);
     if (!ends)
@@ -123,8 +123,8 @@ std::optional<DtLocation3D> DtTerrain::intersect(DtLocation3D const& from, DtLoc
     DtVector64 start = plane_.toMap(after(0).geodLocation());
     for (int piece = 0; piece < pieces; ++piece) {
         DtVector64 const end = plane_.toMap(after(piece + 1).geodLocation());
-        if (auto const fraction = landscape_->firstHit(start, end))
-            return after(piece + *fraction);
+        if (auto const hit = landscape_->firstHit(start, end))
+            return DtTerrainHit{after(piece + hit->fraction), hit->material};
         start = end;
     }
     return std::nullopt;

@@ -23,7 +23,7 @@ public:
     std::optional<DtTerrainSurface> surfaceBelow(DtLocation3D const& location) const override;
     std::optional<DtTerrainSurface> surfaceAt(double lat, double lon) const override;
 
-    std::optional<DtLocation3D> intersect(DtLocation3D const& from, DtLocation3D const& to) const override;
+    std::optional<DtTerrainHit> firstHit(DtLocation3D const& from, DtLocation3D const& to) const override;
     std::optional<DtRoadPoint> closestRoad(DtLocation3D const& location, double range) const override;
 
     std::vector<DtDynamicTerrainFeature> dynamicFeatures(DtLocation3D const& location, double range) const override;

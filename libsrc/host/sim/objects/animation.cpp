@@ -104,8 +104,8 @@ Pose DtAnimation::rate(int frame) const
 
 DtVector64 DtAnimation::acceleration(int frame) const
 {
-    double const seconds = timeOf(frame);
-    return (rateAt(seconds + settings_.frameTime).position - rateAt(seconds).position) / settings_.frameTime;
+    std::int64_t const next = std::int64_t{std::max(frame, 1)} + 1;
+    return (rateAt(timeOf(next)).position - rate(frame).position) / settings_.frameTime;
 }
 
 DtString DtAnimation::string() const
@@ -135,9 +135,9 @@ double DtAnimation::transitionTime() const
     return settings_.transitionSpeed > 0 ? poseOf(rows_.front()).position.norm() / settings_.transitionSpeed : 0;
 }
 
-double DtAnimation::timeOf(int frame) const
+double DtAnimation::timeOf(std::int64_t frame) const
 {
-    int const played = std::max(frame, 1) - 1;
+    int const played = static_cast<int>(std::max<std::int64_t>(frame, 1) - 1);
     // A loop's last frame is the first one of its next round.
     int const round = frameCount() - 1;
     return (settings_.completion == Completion::Loop && round > 0 ? played % round : played) * settings_.frameTime;

@@ -51,7 +51,7 @@ public:
 private:
     double transitionTime() const;
     /// The seconds played when the frame is shown, within its round.
-    double timeOf(int frame) const;
+    double timeOf(std::int64_t frame) const;
     Pose poseAt(double seconds) const;
     Pose rateAt(double seconds) const;
 

@@ -105,13 +105,10 @@ bool DtScriptInterface::chordIntersectsTerrain(DtLocation3D const& from, DtLocat
 
 std::string DtScriptInterface::chordIntersectionDebug(DtLocation3D const& from, DtLocation3D const& to)
 {
-    DtTerrainService const& terrain = simManager().terrain();
-    auto const hit = terrain.intersect(from, to);
+    auto const hit = simManager().terrain().firstHit(from, to);
     if (!hit)
         return "clear";
-    auto const surface = terrain.surfaceAt(hit->getLat(), hit->getLon());
-    return "hits " + (surface ? surface->material : "the terrain") + " after " +
-           DtString(std::round(from.distanceToLocation3D(*hit))) + " m";
+    return "hits " + hit->material + " after " + DtString(std::round(from.distanceToLocation3D(hit->location))) + " m";
 }
 
 void DtScriptInterface::findClosestPointToRoad(DtLocation3D const& location, double range, bool& found,

@@ -17,6 +17,11 @@ struct DtTerrainSurface {
     bool underWater = false;
 };
 
+struct DtTerrainHit {
+    DtLocation3D location;
+    std::string material; ///< As a surface's. Water stops no line.
+};
+
 struct DtRoadPoint {
     DtLocation3D closest;
     DtLocation3D segmentEnd; ///< Where the piece of road that holds the point leads.
@@ -47,7 +52,12 @@ public:
     virtual std::optional<DtTerrainSurface> surfaceAt(double lat, double lon) const = 0;
 
     /// Where the straight line first meets the ground or a building, if it does.
-    virtual std::optional<DtLocation3D> intersect(DtLocation3D const& from, DtLocation3D const& to) const = 0;
+    virtual std::optional<DtTerrainHit> firstHit(DtLocation3D const& from, DtLocation3D const& to) const = 0;
+    std::optional<DtLocation3D> intersect(DtLocation3D const& from, DtLocation3D const& to) const
+    {
+        auto const hit = firstHit(from, to);
+        return hit ? std::optional(hit->location) : std::nullopt;
+    }
     virtual std::optional<DtRoadPoint> closestRoad(DtLocation3D const& location, double range) const = 0;
 
     virtual std::vector<DtDynamicTerrainFeature> dynamicFeatures(DtLocation3D const& location, double range) const = 0;
