@@ -164,8 +164,8 @@ function hostile.attack(class, name, signature)
     if class == "LuaScriptInterfaceImpl" then append(append(values.any, values.locations), optionTables(values)) end
 
     local parameters = parametersOf(signature, values)
-    local method = name == "__init" and _G[class] or values[class][1][name]
-    if name == "__init" then table.remove(parameters, 1) else parameters[1] = values[class] end
+    local method = name == "__init" and _G[class].__init or values[class][1][name]
+    parameters[1] = values[class]
 
     local reached = 0
     local function call(count, arguments)

@@ -59,7 +59,9 @@ TEST_F(BareState, AnErrorLosesItsLabelsAndGainsATraceback)
         {"error('x[a[b]c]y!', 0)", "x!\nstack traceback:\n"},
         {"error('a]bc[d', 0)", "ad\nstack traceback:\n"},
         {"error(42, 0)", "42\nstack traceback:\n"},
-        {"error({})", "\nstack traceback:\n"},
+        {"error({})", "(error object is a table value)\nstack traceback:\n"},
+        {"error(select(2, loadstring('--[[' .. ('-'):rep(90) .. ']]\\nx = = 1')), 0)",
+         "2: unexpected symbol near '='\n"},
     };
     for (auto const& [chunk, start] : cases) {
         std::string const error = errorThrough(DtLuaErrorHandlerToString, chunk);

@@ -87,6 +87,35 @@ TEST_F(Callbacks, AFailingPostSetDataCallbackIsOnlyAWarning)
     EXPECT_THAT(log.records(), IsEmpty());
 }
 
+TEST_F(Callbacks, ACallbackMayExecuteSetsButNotWithoutEnd)
+{
+    run(R"(function branch(request)
+               calls = calls + 1
+               assert(calls < 10000)
+               if request.speed < limit then
+                   for _ = 1, branches do zyr:executeSetData("set-speed", {speed = request.speed + 1}) end
+               end
+           end
+           function witness(request) witnessed = request.speed end
+           zyr:addPostSetDataCallback("set-speed", "branch")
+           zyr:addPostSetDataCallback("set-speed", "witness"))");
+    auto const execute = [this](std::string const& limitAndBranches) {
+        run("calls, witnessed, limit, branches = 0, nil, " + limitAndBranches);
+        run("zyr:executeSetData('set-speed', {speed = 1})");
+        return show("calls, witnessed");
+    };
+
+    EXPECT_THAT(execute("math.huge, 2"), testing::MatchesRegex("1[0-9][0-9], 1"));
+    std::string const warnings = log.warnings();
+    EXPECT_THAT(warnings, StartsWith("Caught exception 'modules, callbacks or sets are nested too deeply"));
+    EXPECT_LT(warnings.size(), 500) << warnings;
+    EXPECT_FALSE(script().hasFailed());
+
+    EXPECT_EQ(execute("10, 2"), "1023, 1");
+    EXPECT_EQ(execute("150, 1"), "150, 1");
+    EXPECT_EQ(log.warnings(), "");
+}
+
 TEST_F(Callbacks, AnotherLanguagesFunctionIsNotCalled)
 {
     struct Foreign : DtScriptInterface::DtScriptFunctionReference {

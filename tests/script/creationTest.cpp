@@ -131,10 +131,13 @@ TEST_F(Creation, BadOptionsCreateNothing)
     EXPECT_EQ(objects().objects().size(), before);
 }
 
-TEST_F(Creation, ExtendedDataThatSharesItsTablesOnEveryLevelIsReadInTime)
+TEST_F(Creation, ExtendedDataMayShareItsTablesButNotOnEveryLevel)
 {
-    run("shared = {leaf = 1}; for _ = 1, 99 do shared = {a = shared, b = shared} end");
+    run("shared = {leaf = 1}; for _ = 1, 9 do shared = {a = shared, b = shared} end");
     EXPECT_THAT(tankWith("extended_data = shared").extendedData, IsEmpty());
+    run("for _ = 10, 99 do shared = {a = shared, b = shared} end");
+    EXPECT_EQ(errorOf("zyr:createEntity{entity_type = tank, extended_data = shared}"),
+              "extended_data reaches the same tables by too many paths.");
 }
 
 TEST_F(Creation, AnEntryOfTheOrderOfBattleExistsOnceAndGoesWithItsObject)

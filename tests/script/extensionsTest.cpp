@@ -81,6 +81,27 @@ TEST_F(Require, AFailureFailsTheScriptWithoutALuaError)
     EXPECT_TRUE(script().hasFailed());
 }
 
+TEST_F(Require, ModulesThatRequireEachOtherFailOnceAndAtOnce)
+{
+    modules.write("left.lua", "zyr:require('common')");
+    modules.write("right.lua", "zyr:require('common')");
+    modules.write("common.lua", "runs = runs + 1; assert(runs < 1000); use('left'); use('right')");
+    for (std::string const use :
+         {"zyr:require(name)", "pcall(zyr.require, zyr, name)", "pcall(pcall, pcall, zyr.require, zyr, name)",
+          "coroutine.resume(coroutine.create(function() zyr:require(name) end))"}) {
+        SCOPED_TRACE(use);
+        auto const script = load("runs = 0; function use(name) " + use + " end");
+        EXPECT_EQ(Lua(*script).show("zyr:require('common')"), R"("modules, callbacks or sets are nested too deeply")");
+        EXPECT_EQ(log.warnings(), "Lua Script error calling require() (loose): could not run module common\n");
+        EXPECT_TRUE(script->hasFailed());
+    }
+
+    modules.write("down.lua", "depth = depth + 1; return depth < 150 and zyr:require('down') or depth");
+    run("depth = 0");
+    EXPECT_EQ(number("zyr:require('down')"), 150);
+    EXPECT_EQ(log.warnings(), "");
+}
+
 TEST_F(Require, LuasOwnFindsTheSearchPathsAndTheScriptsDirectory)
 {
     TempDirectory const home;

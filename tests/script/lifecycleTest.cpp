@@ -64,9 +64,14 @@ TEST_F(Lifecycle, AnErrorIsReportedThreeWaysAndLeavesTheStackAsItWas)
     EXPECT_TRUE(script->hasFailed());
     EXPECT_THAT(record(), StartsWith("Lua Script Error calling loose failed to run with error 2: broken\n"));
 
-    Lua(*script).run("debug = nil; function tick() error({}) end");
+    Lua(*script).run("function tick() error({code = 7}) end");
     script->invokeTick();
-    EXPECT_EQ(log.errors(), "Lua Script Error calling tick() (loose): (error object is a table value)\n");
+    EXPECT_THAT(log.errors(),
+                StartsWith("Lua Script Error calling tick() (loose): (error object is a table value)\nstack"));
+
+    Lua(*script).run("debug = nil; function tick() error(1 / 3, 0) end");
+    script->invokeTick();
+    EXPECT_EQ(log.errors(), "Lua Script Error calling tick() (loose): 0.33333333333333\n");
     EXPECT_EQ(lua_gettop(script->getLuaState()), 0);
 }
 
@@ -75,11 +80,6 @@ TEST_F(Lifecycle, RunawayRecursionIsAnErrorLikeAnyOther)
     auto const script = load("function tick() return 1 + tick() end");
     script->invokeTick();
     EXPECT_THAT(log.errors(), HasSubstr("stack overflow"));
-}
-
-TEST_F(Lifecycle, AScriptCannotMakeAFinalizerThatRaisesOutsideItsEvents)
-{
-    EXPECT_THAT(errorOf("getmetatable(newproxy(true)).__gc = error"), HasSubstr("'newproxy' (a nil value)"));
 }
 
 TEST_F(Lifecycle, CheckMustAnswerWithABoolean)

@@ -1,4 +1,5 @@
 #include "api/bindings.h"
+#include "api/constructor.h"
 #include "api/operators.h"
 #include "host/geo/location.h"
 
@@ -6,8 +7,7 @@ luabind::scope zyrLua::bindLocation3D()
 {
     using Class = DtLocation3D;
     luabind::class_<Class> luaClass(className::location);
-    return withOperators(luaClass)
-        .def(luabind::constructor<double, double, double>())
+    return withConstructor<double, double, double>(withOperators(luaClass))
         .def("makeCopy", &Class::makeCopy)
         .def("getLat", &Class::getLat)
         .def("setLat", &Class::setLat)

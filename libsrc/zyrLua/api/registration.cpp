@@ -1,5 +1,7 @@
 #include "api/bindings.h"
 #include "api/operators.h"
+#include "api/scriptClasses.h"
+#include "runtime/protect.h"
 #include "zyrLua/luaFunctions.h"
 #include "zyrLua/luaScriptInterfaceImpl.h"
 #include "zyrLua/luaScriptResourceManager.h"
@@ -27,10 +29,6 @@ bool DtLuaScriptResourceManager::initializeZYRLuaExtensions(lua_State* state,
 {
     using namespace zyrLua;
 
-    DtLuaAppendPath(state, scriptPaths);
-    luabind::open(state);
-    guardUndefinedOperators(state);
-
     InterfaceClass zyr(className::scriptInterface);
     bindForScriptKind(zyr, scriptKind);
     for (auto const bindFamily :
@@ -39,9 +37,20 @@ bool DtLuaScriptResourceManager::initializeZYRLuaExtensions(lua_State* state,
         bindFamily(zyr);
 
     // A base class comes before the class that derives from it.
-    luabind::module(
-        state)[(zyr, bindLocation3D(), bindTranslatableStream(), bindVector3D(), bindVectorGeoc3D(),
-                bindVectorOffset3D(), bindFeatureGeometry(), bindScriptFeatureSet(), bindLuaAsyncJob(),
-                bindScriptZyrObject(), bindOwnShip(), bindScriptComponentSystem(), bindScriptAnimationModel())];
+    luabind::scope const classes =
+        (zyr, bindLocation3D(), bindTranslatableStream(), bindVector3D(), bindVectorGeoc3D(), bindVectorOffset3D(),
+         bindFeatureGeometry(), bindScriptFeatureSet(), bindLuaAsyncJob(), bindScriptZyrObject(), bindOwnShip(),
+         bindScriptComponentSystem(), bindScriptAnimationModel());
+
+    // The descriptions stay out here, where they are destroyed even if Lua runs out of memory.
+    protect(state, [&] {
+        DtLuaAppendPath(state, scriptPaths);
+        luabind::open(state);
+        guardUndefinedOperators(state);
+        guardScriptClasses(state);
+        lua_pushvalue(state, LUA_GLOBALSINDEX);
+        classes.register_(state);
+        lua_pop(state, 1);
+    });
     return true;
 }

@@ -1,12 +1,13 @@
 #include "host/sim/scripting/scriptAnimationModel.h"
 #include "api/bindings.h"
+#include "api/constructor.h"
 #include "host/sim/scripting/scriptObject.h"
 
 luabind::scope zyrLua::bindScriptAnimationModel()
 {
     using Class = DtScriptAnimationModel;
-    return luabind::class_<Class>(className::animationModel)
-        .def(luabind::constructor<DtScriptZyrObject const*>())
+    luabind::class_<Class> luaClass(className::animationModel);
+    return withConstructor<DtScriptZyrObject const*>(luaClass)
         .def("setAnimationModelFile", &Class::setAnimationModelFile)
         .def("animationModelFile", &Class::animationModelFile)
         .def("setTimeScale", &Class::setTimeScale)

@@ -1,4 +1,5 @@
 #include "api/bindings.h"
+#include "api/constructor.h"
 #include "api/operators.h"
 #include "host/geo/location.h"
 
@@ -6,8 +7,7 @@ luabind::scope zyrLua::bindVector3D()
 {
     using Class = DtVector3D;
     luabind::class_<Class> luaClass(className::vector);
-    return withOperators(luaClass)
-        .def(luabind::constructor<double, double, double>())
+    return withConstructor<double, double, double>(withOperators(luaClass))
         .def("makeCopy", &Class::makeCopy)
         .def("setNorthEastDown", &Class::setNorthEastDown)
         .def("setBearingInclRange", &Class::setBearingInclRange)

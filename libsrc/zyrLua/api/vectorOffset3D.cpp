@@ -1,4 +1,5 @@
 #include "api/bindings.h"
+#include "api/constructor.h"
 #include "api/operators.h"
 #include "host/geo/vectors.h"
 
@@ -6,8 +7,7 @@ luabind::scope zyrLua::bindVectorOffset3D()
 {
     using Class = DtVectorOffset3D;
     luabind::class_<Class> luaClass(className::vectorOffset);
-    return withOperators(luaClass)
-        .def(luabind::constructor<double, double, double>())
+    return withConstructor<double, double, double>(withOperators(luaClass))
         .def("makeCopy", &Class::makeCopy)
         .def("getRight", &Class::getRight)
         .def("setRight", &Class::setRight)

@@ -1,6 +1,7 @@
 #include "zyrLua/luaVariableParameter.h"
 
 #include "convert/luaReaderWriterConversion.h"
+#include "convert/nesting.h"
 #include "host/model/factory.h"
 #include "host/model/values.h"
 #include "runtime/table.h"
@@ -9,18 +10,10 @@ using namespace zyrLua;
 
 namespace {
 
-[[noreturn]] void refuseNesting(std::string const& what)
+void requireWalkable(std::string const& what, luabind::object const& table)
 {
-    throw std::runtime_error(what + " contains itself or is nested deeper than " + DtString(nestingLimit) + " levels.");
-}
-
-void const* addressOf(luabind::object const& table)
-{
-    lua_State* const state = table.interpreter();
-    table.push(state);
-    void const* const address = lua_topointer(state, -1);
-    lua_pop(state, 1);
-    return address;
+    if (char const* const fault = nestingFault(table))
+        throw std::runtime_error(what + fault);
 }
 
 } // namespace
@@ -79,29 +72,6 @@ void DtVariableParameterVector<Element>::process(std::string const& name, luabin
     this->specified_ = true;
 }
 
-/// One level of createReaderWriter.
-template <class Rw>
-class DtVariableParameterReaderWriter<Rw>::Descent {
-public:
-    explicit Descent(DtVariableParameterReaderWriter& parameter) : parameter_(parameter)
-    {
-        if (parameter_.depth_ == nestingLimit)
-            refuseNesting("The table");
-        ++parameter_.depth_;
-    }
-    Descent(Descent const&) = delete;
-    Descent& operator=(Descent const&) = delete;
-
-    ~Descent()
-    {
-        if (--parameter_.depth_ == 0)
-            parameter_.nested_.clear();
-    }
-
-private:
-    DtVariableParameterReaderWriter& parameter_;
-};
-
 template <class Rw>
 DtVariableParameterReaderWriter<Rw>::DtVariableParameterReaderWriter(DtVariableParameterReaderWriter const& other)
     : DtVariableParameter<Rw*>(other)
@@ -129,15 +99,14 @@ void DtVariableParameterReaderWriter<Rw>::process(std::string const& name, luabi
     luabind::object const option = getField(table, name);
     if (!isTable(option))
         return;
-    if (!isNestingSafe(option))
-        refuseNesting(name);
+    requireWalkable(name, option);
     this->setValue(createReaderWriter(nullptr, option));
 }
 
 template <class Rw>
 Rw* DtVariableParameterReaderWriter<Rw>::createReaderWriter(Rw* parent, luabind::object const& table)
 {
-    Descent const descent(*this);
+    requireWalkable("The table", table);
     DtReaderWriterRegistry discarded;
     DtReaderWriterRegistry& registry = parent ? parent->registry() : discarded;
 
@@ -152,24 +121,15 @@ Rw* DtVariableParameterReaderWriter<Rw>::createReaderWriter(Rw* parent, luabind:
             result = &registry.emplace<DtRwString>(name, luabind::object_cast<DtString>(value));
         } else if (typeOf(value) == LUA_TNUMBER) {
             result = &registry.emplace<DtRwReal>(name, luabind::object_cast<double>(value));
-        } else if (Rw const* const first = isTable(value) ? firstMadeOf(value) : nullptr) {
-            registry.add(Rw::factory().copy(name, *first));
+        } else if (isTable(value)) {
+            // A table inside another stands for the first reader-writer that it makes.
+            Rw nested;
+            createReaderWriter(&nested, value);
+            if (!nested.registry().empty())
+                registry.add(Rw::factory().copy(name, nested.registry()[0]));
         }
     }
     return result && !parent ? discarded.remove(*result).release() : result;
-}
-
-template <class Rw>
-Rw const* DtVariableParameterReaderWriter<Rw>::firstMadeOf(luabind::object const& table)
-{
-    auto const [known, isNew] = nested_.try_emplace(addressOf(table), NestedTable{table});
-    if (isNew) {
-        Rw temporary;
-        createReaderWriter(&temporary, table);
-        if (DtReaderWriterRegistry& made = temporary.registry(); !made.empty())
-            known->second.first = made.remove(made[0]);
-    }
-    return known->second.first.get();
 }
 
 template class DtVariableParameter<double>;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "host/util/exception.h"
+#include "runtime/protect.h"
 #include "zyrLua/luaObjectSerializer.h"
 
 namespace zyrLua {
@@ -27,5 +28,18 @@ public:
 private:
     int& nesting_;
 };
+
+/// Around a whole save or restore. Puts the count right, since running out of memory skips the levels' destructors.
+template <class Walk>
+void walkProtected(lua_State* state, int& nesting, Walk const& walk)
+{
+    int const before = nesting;
+    try {
+        uninterrupted(state, walk);
+    } catch (ScriptError const& error) {
+        nesting = before;
+        throw CheckpointError(error.what());
+    }
+}
 
 } // namespace zyrLua

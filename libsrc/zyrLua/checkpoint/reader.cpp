@@ -1,11 +1,14 @@
 // The text comes from a file, and may be anything. Whatever is wrong with it ends in an exception, never in a Lua
-// error: there is no protected call around us to catch one.
+// error, which would skip our destructors.
 #include "zyrLua/luaObjectSerializer.h"
 
 #include "checkpoint/nestingLevel.h"
+#include "checkpoint/tableSeparator.h"
 #include "host/util/log.h"
 #include "runtime/stackGuard.h"
 #include "runtime/table.h"
+
+#include <luabind/detail/class_rep.hpp>
 
 using namespace zyrLua;
 using namespace std::string_view_literals;
@@ -34,13 +37,21 @@ void popInto(lua_State* state, luabind::object& value)
     popValue(state).swap(value);
 }
 
-/// The table, if any, that the value for the key on top of the stack is to be merged into. One that __index supplies
-/// is not the entry's own: it may be a default that many share.
-luabind::object tableToFill(lua_State* state, int table)
+bool isScriptClass(lua_State* state, int index)
+{
+    using luabind::detail::class_rep;
+    return luabind::detail::is_class_rep(state, index) &&
+           static_cast<class_rep*>(lua_touserdata(state, index))->get_class_type() == class_rep::lua_class;
+}
+
+/// What the value for the key on top of the stack is read into: a table to merge with, or a script's class, which like
+/// its functions comes from the text and is saved as an empty value. What __index supplies is not the entry's own: it
+/// may be a default that many share.
+luabind::object valueToFill(lua_State* state, int table)
 {
     lua_pushvalue(state, -1);
     lua_rawget(state, table);
-    if (lua_istable(state, -1))
+    if (lua_istable(state, -1) || (lua_isuserdata(state, -1) && isScriptClass(state, -1)))
         return popValue(state);
     lua_pop(state, 1);
     return {};
@@ -71,10 +82,13 @@ bool DtLuaObjectSerializer::loadLuaScriptGlobals(lua_State* state, DtString cons
     if (!state)
         return false;
     try {
-        luabind::object globals = luabind::globals(state);
-        // Something is left over when a stray brace has closed the globals.
-        if (char const* const rest = parseBufferToTableKeyVals(state, globals, text.c_str()); *rest)
-            fail(badEntry, rest);
+        walkProtected(state, nesting_, [&] {
+            TableSeparator(*this, state, text.c_str()).separate();
+            luabind::object globals = luabind::globals(state);
+            // Something is left over when a stray brace has closed the globals.
+            if (char const* const rest = parseBufferToTableKeyVals(state, globals, text.c_str()); *rest)
+                fail(badEntry, rest);
+        });
         return true;
     } catch (CheckpointError const& error) {
         DtWarn << "Failed to parse lua state from OOB: " << error.what() << '\n';
@@ -90,6 +104,9 @@ char const* DtLuaObjectSerializer::parseBufferToTableKeyVals(lua_State* state, l
     StackGuard const guard(state);
     table.push(state);
     int const index = lua_gettop(state);
+    char const* const start = text;
+    if (nesting_ == 0)
+        sourcesOfKeys_.clear();
     while (*text && *text != '}') {
         char const* const entry = text;
         luabind::object key;
@@ -98,13 +115,23 @@ char const* DtLuaObjectSerializer::parseBufferToTableKeyVals(lua_State* state, l
         if (!isValidKey(state, -1))
             fail(badEntry, entry);
 
-        luabind::object value = tableToFill(state, index);
+        luabind::object value = valueToFill(state, index);
         text = deserializeObject(state, text, value);
         value.push(state);
-        assign(state, index);
+        if (isKeyNew(state, index, start))
+            assign(state, index);
+        else
+            lua_pop(state, 2);
         text = skip(*theEntryTerminator, text, badEntry);
     }
     return *text ? text + 1 : text;
+}
+
+bool DtLuaObjectSerializer::isKeyNew(lua_State* state, int table, char const* tableText)
+{
+    int const type = lua_type(state, -2);
+    return (type != LUA_TTABLE && type != LUA_TUSERDATA) ||
+           sourcesOfKeys_.try_emplace(lua_topointer(state, table), tableText).first->second == tableText;
 }
 
 char const* DtLuaObjectSerializer::deserializeObject(lua_State* state, char const* text, luabind::object& value)

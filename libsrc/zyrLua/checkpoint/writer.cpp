@@ -3,6 +3,7 @@
 
 #include "checkpoint/nestingLevel.h"
 #include "runtime/stackGuard.h"
+#include "runtime/tableGauge.h"
 #include "runtime/value.h"
 
 using namespace zyrLua;
@@ -10,6 +11,9 @@ using namespace zyrLua;
 namespace {
 
 using Tables = std::vector<luabind::object>;
+
+/// Some 400 MB of text.
+constexpr std::size_t mostRepeatedEntries = 16'000'000;
 
 /// By identity. A table that __eq calls equal to one around it still has entries of its own to lose.
 bool contains(Tables const& tables, luabind::object const& table)
@@ -25,8 +29,8 @@ bool contains(Tables const& tables, luabind::object const& table)
     });
 }
 
-/// Of the table, key and value on top of the stack. A finalizer may have removed the entry since it was fetched, and
-/// lua_next would then raise an error that nobody catches.
+/// Of the table, key and value on top of the stack. A serializer may have removed the entry since it was fetched, and
+/// lua_next would then raise an error past our destructors.
 void requireEntry(lua_State* state)
 {
     lua_pushvalue(state, -2);
@@ -47,13 +51,13 @@ std::string_view textOf(luabind::object const& string)
 }
 
 template <class Write>
-bool succeeds(lua_State* state, Write write)
+bool succeeds(lua_State* state, int& nesting, Write write)
 {
     if (!state)
         return false;
     StackGuard const guard(state);
     try {
-        write();
+        walkProtected(state, nesting, write);
         return true;
     } catch (...) {
         return false;
@@ -64,18 +68,37 @@ bool succeeds(lua_State* state, Write write)
 
 bool DtLuaObjectSerializer::saveLuaScriptGlobals(lua_State* state, std::string& out)
 {
-    return succeeds(state, [&] { parseTableKeyValsToBuffer(luabind::globals(state), out, {}); });
+    return succeeds(state, nesting_, [&] {
+        luabind::object const globals = luabind::globals(state);
+        requireWritable(globals);
+        parseTableKeyValsToBuffer(globals, out, {});
+    });
 }
 
 bool DtLuaObjectSerializer::saveLuaScriptTable(lua_State* state, std::string const& name, luabind::object const& value,
                                                std::string& out)
 {
-    return succeeds(state, [&] {
+    return succeeds(state, nesting_, [&] {
+        requireWritable(value);
         serializeObject(luabind::object(state, name), out, {});
         out += theValueSeparator;
         serializeObject(value, out, {});
         out.append(theValueSeparator).append(theEntryTerminator);
     });
+}
+
+void DtLuaObjectSerializer::requireWritable(luabind::object const& value)
+{
+    auto const isSkipped = [this, state = value.interpreter()] {
+        return isLeftOut(state, lua_type(state, -2), lua_type(state, -1));
+    };
+    // One level more for the globals, which the text does not count.
+    TableFindings const found = gaugeTables(value, {.mostLevels = maxNesting + 1,
+                                                    .mostRepeated = mostRepeatedEntries,
+                                                    .entersKeys = true,
+                                                    .skipsEntry = isSkipped});
+    if (found.isTooDeep || found.isTooRepetitive)
+        throw CheckpointError("Tables are nested too deeply, or reached by too many paths");
 }
 
 bool DtLuaObjectSerializer::serializeObject(luabind::object const& value, std::string& out, Tables visited)

@@ -5,12 +5,14 @@
 // A converter never throws. It refuses with a line on DtWarn and false, and keeps what it has stored until then.
 #pragma once
 
+#include "convert/nesting.h"
 #include "convert/typedValues.h"
 #include "host/model/factory.h"
 #include "host/model/lists.h"
 #include "host/model/properties.h"
 #include "host/sim/scripting/scriptObject.h"
 #include "host/util/log.h"
+#include "runtime/protect.h"
 #include "runtime/table.h"
 
 #include <map>
@@ -115,8 +117,8 @@ inline constexpr char mismatch[] = "possible type mismatch.";
 template <class Target>
 bool refusesNesting(DtString const& name, luabind::object const& value)
 {
-    return !isNestingSafe(value) &&
-           !cannotSet<Target>(name, "table contains itself or is nested deeper than ", nestingLimit, " levels.");
+    char const* const fault = nestingFault(value);
+    return fault && !cannotSet<Target>(name, "table", fault);
 }
 
 // Scalars
@@ -391,6 +393,10 @@ bool get(lua_State* state, Target const& target, luabind::object& result)
     auto const getter = lookUp(Unit<Target>::getters(), target.propertyType());
     if (!getter)
         return cannotGet<Target>(name, unsupported(target.propertyType()));
+    // A finalizer could change the children while they are being gone through.
+    std::optional<CollectorPause> pause;
+    if (!target.readerWriter().registry().empty())
+        pause.emplace(state);
     return getter(state, name, &target, result) || cannotGet<Target>(name, mismatch);
 }
 

@@ -1,26 +1,40 @@
 // The one place where the library calls a script's function.
 #pragma once
 
+#include "runtime/protect.h"
 #include "runtime/stackGuard.h"
 #include "runtime/table.h"
 
-#include <luabind/detail/pcall.hpp>
+#include <luabind/error.hpp>
+
+#include <optional>
 
 namespace zyrLua {
 
-/// Calls a global function under luabind's process-wide message handler and leaves the stack as it was.
-/// The Result is void or luabind::object. Throws a ScriptError, also when there is no such function.
+/// Calls a global function under luabind's process-wide message handler and leaves the stack as it was. With a Result,
+/// which is bool or double, returns an optional one: empty when the function's first result is of another type.
+/// Throws a ScriptError, also when there is no such function.
 template <class Result = void, class... Arguments>
-Result callGlobal(lua_State* state, std::string_view name, Arguments const&... arguments)
+auto callGlobal(lua_State* state, std::string_view name, Arguments const&... arguments)
 {
-    constexpr int results = std::is_void_v<Result> ? 0 : 1;
     StackGuard const guard(state);
-    pushGlobal(state, name);
-    (luabind::push(state, arguments), ...);
-    if (luabind::detail::pcall(state, sizeof...(Arguments), results) != 0)
+    lua_CFunction const handler = luabind::get_pcall_callback();
+    if (handler)
+        pushFunction(state, handler);
+    int const handlerIndex = handler ? lua_gettop(state) : 0;
+
+    auto const pushCall = [&] {
+        pushGlobal(state, name);
+        (luabind::push(state, arguments), ...);
+    };
+    sizeof...(Arguments) == 0 ? protect(state, pushCall) : uninterrupted(state, pushCall);
+    if (lua_pcall(state, sizeof...(Arguments), 1, handlerIndex) != 0)
         throw ScriptError(popErrorText(state));
-    if constexpr (results == 1)
-        return popValue(state);
+
+    if constexpr (!std::is_void_v<Result>) {
+        luabind::default_converter<Result> result;
+        return result.compute_score(state, -1) < 0 ? std::nullopt : std::optional(result.from(state, -1));
+    }
 }
 
 } // namespace zyrLua

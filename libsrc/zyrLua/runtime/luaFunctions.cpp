@@ -1,13 +1,17 @@
 #include "zyrLua/luaFunctions.h"
 
 #include "host/util/log.h"
+#include "runtime/protect.h"
 #include "runtime/stackGuard.h"
 #include "runtime/table.h"
+
+#include <optional>
 
 namespace zyrLua {
 namespace {
 
 constexpr std::string_view luaFilePattern = "?.lua";
+constexpr char errorLogged[] = "[Lua script] : Lua Error : ";
 
 /// Nil where a script has made the table raise errors, as a strict _G does for a name that it does not have.
 void pushFieldOrNil(lua_State* state, int table, char const* key)
@@ -41,9 +45,11 @@ std::size_t chunkLabelLength(std::string_view text)
 {
     constexpr std::string_view opening = "[string \"";
     constexpr std::string_view closing = "\"]:";
+    // The compiler's. At run time a label has no more than LUA_IDSIZE.
+    constexpr std::size_t longestLabel = 80;
     if (!text.starts_with(opening))
         return 0;
-    text = text.substr(0, LUA_IDSIZE + 1);
+    text = text.substr(0, longestLabel + 1);
     text = text.substr(0, text.find('\n'));
     for (auto end = text.find(closing, opening.size()); end != std::string_view::npos;
          end = text.find(closing, end + 1)) {
@@ -114,7 +120,7 @@ int DtLuaErrorHandler(lua_State* state)
     int const error = lua_gettop(state);
     if (pushTraceback(state)) {
         lua_call(state, 0, 1);
-        DtWarn << "[Lua script] : Lua Error : " << textAt(state, -1) << '\n';
+        DtWarn << errorLogged << textAt(state, -1) << '\n';
     }
     lua_settop(state, error);
     return 1;
@@ -129,8 +135,7 @@ int DtLuaErrorHandlerToString(lua_State* state)
     }
     // Should the traceback fail, its own error takes its place.
     lua_pcall(state, 0, 1, 0);
-    std::string const text =
-        withoutBracketedGroups(std::string(textAt(state, error)).append("\n").append(textAt(state, -1)));
+    std::string const text = withoutBracketedGroups(errorTextAt(state, error).append("\n").append(textAt(state, -1)));
     lua_settop(state, error);
     lua_pushlstring(state, text.data(), text.size());
     return 1;
@@ -142,9 +147,19 @@ bool DtLuaFunctionExists(lua_State* state, char const* functionName)
         DtWarn << "[Lua script] : Bad parameter : " << (state ? "functionName == null" : "luaState == null");
         return false;
     }
-    StackGuard const guard(state);
-    pushFieldOrNil(state, LUA_GLOBALSINDEX, functionName);
-    return lua_isfunction(state, -1);
+    std::optional<bool> exists;
+    try {
+        protect(state, [&] {
+            lua_getfield(state, LUA_GLOBALSINDEX, functionName);
+            exists = lua_isfunction(state, -1);
+            lua_pop(state, 1);
+        });
+    } catch (ScriptError const& error) {
+        // Before the answer, it is a strict _G that lacks the name. After it, a finalizer.
+        if (exists)
+            DtWarn << errorLogged << error.what() << '\n';
+    }
+    return exists.value_or(false);
 }
 
 } // namespace zyrLua

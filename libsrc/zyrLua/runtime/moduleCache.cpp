@@ -17,7 +17,7 @@ struct BytecodeReader {
     int calls = 0;
 };
 
-/// Empty for what is no regular file or cannot be read.
+/// Empty for what is no regular file or cannot be read. Throws for one that is too large.
 std::string readFile(std::string const& path)
 {
     std::error_code error;
@@ -40,15 +40,22 @@ bool DtLuaScriptResourceManager::loadModule(lua_State* state, std::string const&
         return lua_load(state, luaBytecodeLoadCb, &reader, moduleName.c_str()) == 0;
     }
 
-    std::string const text = readFile(findLuaModuleFile(moduleName));
-    if (text.empty())
-        return false;
-    if (luaL_loadstring(state, text.c_str()) != 0) {
-        DtWarn << "LUA Script " << moduleName << " failed to load with error " << zyrLua::popErrorText(state) << '\n';
+    int const height = lua_gettop(state);
+    try {
+        std::string const text = readFile(findLuaModuleFile(moduleName));
+        if (text.empty())
+            return false;
+        if (luaL_loadstring(state, text.c_str()) != 0) {
+            DtWarn << "LUA Script " << moduleName << " failed to load with error " << zyrLua::popErrorText(state)
+                   << '\n';
+            return false;
+        }
+        saveBytecodeChunk(state, moduleName);
+        return true;
+    } catch (std::exception const&) {
+        lua_settop(state, height);
         return false;
     }
-    saveBytecodeChunk(state, moduleName);
-    return true;
 }
 
 std::string DtLuaScriptResourceManager::findLuaModuleFile(std::string const& moduleName)
@@ -69,8 +76,9 @@ std::string DtLuaScriptResourceManager::findLuaModuleFile(std::string const& mod
 
 void DtLuaScriptResourceManager::saveBytecodeChunk(lua_State* state, std::string const& moduleName)
 {
-    auto const& bytecode = bytecodeCache_[moduleName] = boost::make_shared<Bytecode>();
-    lua_dump(state, luaBytecodeSaveCb, bytecode.get());
+    auto const bytecode = boost::make_shared<Bytecode>();
+    if (lua_dump(state, luaBytecodeSaveCb, bytecode.get()) == 0)
+        bytecodeCache_[moduleName] = bytecode;
 }
 
 char const* DtLuaScriptResourceManager::luaBytecodeLoadCb(lua_State*, void* reader, std::size_t* size)
@@ -85,6 +93,11 @@ int DtLuaScriptResourceManager::luaBytecodeSaveCb(lua_State*, void const* bytes,
 {
     auto& saved = *static_cast<Bytecode*>(bytecode);
     auto const* const first = static_cast<char const*>(bytes);
-    saved.insert(saved.end(), first, first + size);
-    return 0;
+    try {
+        saved.insert(saved.end(), first, first + size);
+        return 0;
+    } catch (std::exception const&) {
+        // It must not unwind through the interpreter.
+        return 1;
+    }
 }

@@ -12,7 +12,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// Pops the error value that a failed call left, and describes it. A script can raise any value.
+/// Describes an error value, which can be any that a script has raised. Allocates nothing in the state.
+std::string errorTextAt(lua_State* state, int index);
+/// The same for the value that a failed call left, which it pops.
 std::string popErrorText(lua_State* state);
 
 } // namespace zyrLua

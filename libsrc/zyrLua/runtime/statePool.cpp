@@ -3,8 +3,7 @@
 #include "host/sim/scripting/scriptDefinition.h"
 #include "host/util/callbackQueue.h"
 #include "host/util/log.h"
-
-#include <lua.hpp>
+#include "runtime/protect.h"
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -57,11 +56,7 @@ lua_State* DtLuaScriptResourceManager::createLuaState(std::vector<std::string> c
         zyrLua::StatePtr state(luaL_newstate());
         if (!state)
             throw std::bad_alloc();
-        luaL_openlibs(state.get());
-        // An undocumented way to a __gc, which would run a script's code, and raise its errors, at any allocation of
-        // ours: in the middle of a conversion, or where no protected call is there to catch them.
-        lua_pushnil(state.get());
-        lua_setglobal(state.get(), "newproxy");
+        zyrLua::protect(state.get(), [&] { luaL_openlibs(state.get()); });
         initializeZYRLuaExtensions(state.get(), scriptPaths, scriptKind);
         return state.release();
     } catch (...) {

@@ -3,7 +3,6 @@
 #include "runtime/stackGuard.h"
 
 #include <cmath>
-#include <unordered_map>
 #include <utility>
 
 namespace zyrLua {
@@ -47,39 +46,6 @@ luabind::object readField(luabind::object const& table, PushKey pushKey)
     getTable(state, lua_gettop(state) - 1);
     return luabind::object(luabind::from_stack(state, -1));
 }
-
-/// Measures how deep tables go, each table once however often it is shared.
-class NestingGauge {
-public:
-    explicit NestingGauge(lua_State* state) : state_(state) {}
-
-    /// The levels of tables in the value on top of the stack, or tooDeep when they are more than there is room for.
-    int levels(int room)
-    {
-        if (!lua_istable(state_, -1))
-            return 0;
-        // A table that is met again while it is being measured contains itself.
-        auto const [known, isNew] = levels_.try_emplace(lua_topointer(state_, -1), tooDeep);
-        int& result = known->second;
-        if (!isNew || room == 0 || !lua_checkstack(state_, 2))
-            return result <= room ? result : tooDeep;
-
-        StackGuard const guard(state_);
-        int below = 0;
-        for (lua_pushnil(state_); lua_next(state_, -2) != 0; lua_pop(state_, 1)) {
-            below = std::max(below, levels(room - 1));
-            if (below == tooDeep)
-                return tooDeep;
-        }
-        return result = below + 1;
-    }
-
-    static constexpr int tooDeep = nestingLimit + 1;
-
-private:
-    lua_State* state_;
-    std::unordered_map<void const*, int> levels_;
-};
 
 } // namespace
 
@@ -202,16 +168,6 @@ bool Pairs::Iterator::pushNextOfRest(lua_State* state)
             return true;
     }
     return false;
-}
-
-bool isNestingSafe(luabind::object const& value)
-{
-    if (!isTable(value))
-        return true;
-    lua_State* const state = value.interpreter();
-    StackGuard const guard(state);
-    value.push(state);
-    return NestingGauge(state).levels(nestingLimit) != NestingGauge::tooDeep;
 }
 
 } // namespace zyrLua

@@ -70,11 +70,4 @@ private:
     luabind::object table_;
 };
 
-/// How many levels of tables the recursive conversions take from a script.
-constexpr int nestingLimit = 100;
-
-/// False for a table that contains itself or goes deeper than the limit, either of which would overflow the stack of
-/// a recursive walk. Ask before walking, so that nothing is left half done.
-bool isNestingSafe(luabind::object const& value);
-
 } // namespace zyrLua

@@ -43,6 +43,15 @@ Class const* instanceOf(luabind::object const& value)
     return luabind::object_cast_nothrow<Class const*>(value).value_or(nullptr);
 }
 
+/// What tells a table from every other, for as long as it lives.
+inline void const* addressOf(luabind::object const& table)
+{
+    table.push(table.interpreter());
+    void const* const address = lua_topointer(table.interpreter(), -1);
+    lua_pop(table.interpreter(), 1);
+    return address;
+}
+
 /// Takes the top of the stack.
 inline luabind::object popValue(lua_State* state)
 {

@@ -4,6 +4,7 @@
 #include "host/sim/simManager.h"
 #include "runtime/call.h"
 #include "runtime/internal.h"
+#include "runtime/nest.h"
 #include "zyrLua/luaFunctions.h"
 
 #include <boost/make_shared.hpp>
@@ -82,11 +83,20 @@ void DtLuaScriptInterfaceImpl::invokePostSetDataCallback(FunctionReference funct
     if (!state_ || !message || !message->setDataRequest())
         return;
 
+    auto const call = [&] {
+        luabind::object request;
+        uninterrupted(state_, [&] {
+            request = createLuaTableFromRegistry(state_, message->setDataRequest()->registry(), false);
+        });
+        callGlobal(state_, luaFunction->name(), request);
+    };
     try {
-        callGlobal(state_, luaFunction->name(),
-                   createLuaTableFromRegistry(state_, message->setDataRequest()->registry(), false));
+        if (!Nest::run(state_, call))
+            throw ScriptError(Nest::tooDeep);
     } catch (std::exception const& error) {
-        DtWarn << "Caught exception '" << error.what() << "' executing lua function '" << luaFunction->name() << "'.\n";
+        if (!Nest::isUnwinding())
+            DtWarn << "Caught exception '" << error.what() << "' executing lua function '" << luaFunction->name()
+                   << "'.\n";
     } catch (...) {
         DtWarn << "Caught unknown exception executing lua function '" << luaFunction->name() << "'\n";
     }

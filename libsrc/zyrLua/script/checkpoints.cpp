@@ -3,6 +3,7 @@
 #include "host/model/values.h"
 #include "host/sim/tasks/taskControllerInterface.h"
 #include "host/util/log.h"
+#include "runtime/protect.h"
 #include "runtime/table.h"
 #include "zyrLua/luaObjectSerializer.h"
 
@@ -55,8 +56,10 @@ bool succeeds(Step step)
 
 void DtLuaScriptInterfaceImpl::initializeCheckpointStateTable(lua_State* state)
 {
-    checkpointTable_ = std::make_unique<luabind::object>(luabind::newtable(state));
-    setGlobal(state, checkpointTableName, *checkpointTable_);
+    uninterrupted(state, [&] {
+        checkpointTable_ = std::make_unique<luabind::object>(luabind::newtable(state));
+        setGlobal(state, checkpointTableName, *checkpointTable_);
+    });
 }
 
 void DtLuaScriptInterfaceImpl::luaSetCheckpointMode(bool on)
@@ -127,12 +130,12 @@ bool DtLuaScriptInterfaceImpl::restoreVariables(DtReaderWriter const& saved)
 
 void DtLuaScriptInterfaceImpl::putObjectsFromTableIntoGlobalTable(lua_State* state, luabind::object& table)
 {
-    copyEntries(table, table, luabind::globals(state));
+    uninterrupted(state, [&] { copyEntries(table, table, luabind::globals(state)); });
 }
 
 void DtLuaScriptInterfaceImpl::putObjectsFromGlobalTableIntoTable(lua_State* state, luabind::object& table)
 {
-    copyEntries(table, luabind::globals(state), table);
+    uninterrupted(state, [&] { copyEntries(table, luabind::globals(state), table); });
 }
 
 void DtLuaScriptInterfaceImpl::addKeyToIgnore(std::string const& key)

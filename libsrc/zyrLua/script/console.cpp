@@ -178,10 +178,10 @@ private:
     {
         if (!script.getLuaState() || !script.entity())
             return;
-        auto const count = callGlobal<luabind::object>(script.getLuaState(), "collectgarbage", "count");
-        if (typeOf(count) != LUA_TNUMBER)
+        auto const count = callGlobal<double>(script.getLuaState(), "collectgarbage", "count");
+        if (!count)
             throw ScriptError("collectgarbage(\"count\") is no number in script " + script.scriptId().name());
-        if (double const kilobytes = std::trunc(luabind::object_cast<double>(count)); kilobytes >= minimum)
+        if (double const kilobytes = std::trunc(*count); kilobytes >= minimum)
             DtWarn << script.entity()->name() << '\t' << script.scriptId() << '\t' << DtString(kilobytes) << '\n';
     }
 };

@@ -4,6 +4,7 @@
 #include "host/sim/scripting/scriptedTaskManager.h"
 #include "host/sim/simManager.h"
 #include "runtime/call.h"
+#include "runtime/nest.h"
 #include "zyrLua/luaFunctions.h"
 
 using namespace zyrLua;
@@ -61,7 +62,7 @@ bool DtLuaScriptInterfaceImpl::invokeCheck()
     if (!beginEvent() || !DtLuaFunctionExists(state_, "check"))
         return false;
     try {
-        if (auto const answer = luabind::object_cast_nothrow<bool>(callGlobal<luabind::object>(state_, "check")))
+        if (auto const answer = callGlobal<bool>(state_, "check"))
             return *answer;
         runningObject().errorStream() << "Lua script error calling check()\n"
                                       << "  Function does not return a Boolean.\n";
@@ -115,7 +116,7 @@ bool DtLuaScriptInterfaceImpl::callLuaNoArgFunction(std::string const& name, boo
 
 void DtLuaScriptInterfaceImpl::reportScriptError(std::string const& functionName, std::string const& message)
 {
-    if (entity())
+    if (entity() && !Nest::isUnwinding())
         entity()->errorStream() << "Lua Script Error calling " << functionName << "() (" << scriptId()
                                 << "): " << message << '\n';
     scriptTaskError();

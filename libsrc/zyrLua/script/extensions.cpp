@@ -2,6 +2,8 @@
 
 #include "host/sim/objects/object.h"
 #include "host/sim/scripting/scriptOwnship.h"
+#include "runtime/nest.h"
+#include "runtime/protect.h"
 #include "runtime/table.h"
 #include "script/userText.h"
 #include "zyrLua/luaFunctions.h"
@@ -43,18 +45,21 @@ bool DtLuaScriptInterfaceImpl::initializeZYRLuaExtensions(lua_State* state)
     std::vector<std::string> directories;
     if (DtString directory; scriptPath(directory))
         directories.push_back(directory);
-    DtLuaAppendPath(state, directories);
 
-    // Copies, since an extension may add or remove registrations while it attaches.
-    for (auto const& [creator, filter, userData] : std::vector(theLuaInterfaceExtensions)) {
-        if (!filter || filter == entity())
+    uninterrupted(state, [&] {
+        DtLuaAppendPath(state, directories);
+
+        // Copies, since an extension may add or remove registrations while it attaches.
+        for (auto const& [creator, filter, userData] : std::vector(theLuaInterfaceExtensions)) {
+            if (!filter || filter == entity())
+                addExtension(creator, userData, state);
+        }
+        for (auto const& [creator, userData] : std::vector(runningObject().scriptExtensions))
             addExtension(creator, userData, state);
-    }
-    for (auto const& [creator, userData] : std::vector(runningObject().scriptExtensions))
-        addExtension(creator, userData, state);
 
-    setGlobal(state, "this", luabind::object(state, DtScriptOwnshipObject(runningObject())));
-    setGlobal(state, "zyr", luabind::object(state, this));
+        setGlobal(state, "this", luabind::object(state, DtScriptOwnshipObject(runningObject())));
+        setGlobal(state, "zyr", luabind::object(state, this));
+    });
     return true;
 }
 
@@ -79,11 +84,21 @@ void DtLuaScriptInterfaceImpl::luaRequire(lua_State* state, std::string const& m
     if (!resources)
         return;
 
+    constexpr char cannotLoad[] = "Lua Script error calling require() (%1): could not load module %2";
+    constexpr char cannotRun[] = "Lua Script error calling require() (%1): could not run module %2";
+    int const height = lua_gettop(state);
     char const* failure = nullptr;
-    if (!resources->loadModule(state, moduleName))
-        failure = "Lua Script error calling require() (%1): could not load module %2";
-    else if (lua_pcall(state, 0, LUA_MULTRET, 0) != 0)
-        failure = "Lua Script error calling require() (%1): could not run module %2";
+    bool const fits = Nest::run(state, [&] {
+        if (!resources->loadModule(state, moduleName))
+            failure = cannotLoad;
+        else if (lua_pcall(state, 0, LUA_MULTRET, 0) != 0)
+            failure = cannotRun;
+    });
+    if (!fits) {
+        lua_settop(state, height);
+        lua_pushstring(state, Nest::tooDeep);
+        failure = cannotRun;
+    }
 
     if (failure) {
         runningObject().warningStream() << userText(failure, scriptId().name(), moduleName) << '\n';

@@ -4,7 +4,8 @@
 #include "host/sim/scripting/scriptedTaskManager.h"
 #include "host/sim/simManager.h"
 #include "host/sim/tasks/messageInterface.h"
-#include "runtime/table.h"
+#include "runtime/nest.h"
+#include "runtime/scriptError.h"
 #include "script/console.h"
 #include "script/userText.h"
 #include "zyrLua/luaFunctions.h"
@@ -98,19 +99,21 @@ bool DtLuaScriptInterfaceImpl::runScript()
         return false;
     if (luaL_loadstring(state_, text.c_str()) != 0 || lua_pcall(state_, 0, LUA_MULTRET, messageHandler) != 0)
         throw ScriptError(popErrorText(state_));
+    importParameters();
+
     // What the text returned stays on the stack, and must leave room for our own work.
     if (!lua_checkstack(state_, LUA_MINSTACK))
         throw ScriptError("stack overflow");
-
-    importParameters();
     return true;
 }
 
 void DtLuaScriptInterfaceImpl::reportLoadFailure(std::string const& message)
 {
     DtString const& id = scriptId().name();
-    DtWarn << "LUA Script " << id << " failed to load.\n";
-    runningObject().loadFailureStream() << userText("LUA Script %1 failed to load: %2", id, message) << '\n';
+    if (!Nest::isUnwinding()) {
+        DtWarn << "LUA Script " << id << " failed to load.\n";
+        runningObject().loadFailureStream() << userText("LUA Script %1 failed to load: %2", id, message) << '\n';
+    }
     recordError("Script " + id + " failed to load with error " + message);
 }
 

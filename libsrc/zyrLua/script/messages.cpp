@@ -2,9 +2,11 @@
 
 #include "convert/luaReaderWriterConversion.h"
 #include "host/messages/builtInContents.h"
+#include "host/messages/scriptedContents.h"
 #include "host/sim/objects/object.h"
 #include "host/sim/tasks/handlers.h"
 #include "host/sim/tasks/messageInterface.h"
+#include "runtime/nest.h"
 #include "runtime/table.h"
 #include "script/commands.h"
 #include "script/userText.h"
@@ -91,7 +93,15 @@ void DtLuaScriptInterfaceImpl::luaSendSetDataToSelf(std::string const& type, lua
     DtSetDataRequestMessage message;
     message.setSetDataRequest(*buildSet(*this, "executeSetData", type, parameters));
     message.setReceiver(runningObject().uuid());
-    runningObject().setDataHandler().process(message);
+    auto const execute = [&] { runningObject().setDataHandler().process(message); };
+    if (!dynamic_cast<DtScriptedTask const*>(message.setDataRequest())) {
+        // Only its callbacks can recurse, and they are levels of their own.
+        Nest::unwind();
+        execute();
+        Nest::unwind();
+    } else if (!Nest::run(state_, execute)) {
+        runningObject().warningStream() << "Cannot apply " << type << ": " << Nest::tooDeep << '\n';
+    }
 }
 
 void DtLuaScriptInterfaceImpl::luaSendReport(std::string const& type, luabind::object const& recipients,

@@ -3,6 +3,7 @@
 #include "convert/parameterConverters.h"
 #include "host/sim/scripting/scriptDefinition.h"
 #include "host/sim/simManager.h"
+#include "runtime/protect.h"
 #include "runtime/table.h"
 
 using namespace zyrLua;
@@ -43,14 +44,19 @@ bool DtLuaScriptInterfaceImpl::importParams(lua_State* state, char const* global
     DtScriptDefinition const* const script = definition();
     if (!script)
         return false;
-    try {
+    bool isImported = false;
+    uninterrupted(state, [&] {
         bool const declaresParameters = !script->variables.empty();
-        setGlobal(state, globalName, createLuaTableFromRegistry(state, taskVariables().registry(), declaresParameters));
-        return true;
-    } catch (ScriptError const&) {
-        // The script has locked its globals.
-        return false;
-    }
+        try {
+            setGlobal(state, globalName,
+                      createLuaTableFromRegistry(state, taskVariables().registry(), declaresParameters));
+            isImported = true;
+        } catch (ScriptError const&) {
+            // The script has locked its globals.
+            isImported = false;
+        }
+    });
+    return isImported;
 }
 
 luabind::object DtLuaScriptInterfaceImpl::createLuaTableFromRegistry(lua_State* state,

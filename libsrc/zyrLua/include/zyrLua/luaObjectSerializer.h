@@ -63,11 +63,13 @@ public:
     virtual bool doesSerializerExist(DtString const& typeName);
     virtual DtSimManager& simManager();
 
-    /// Both append. After a failure, what they have appended is of no use.
+    /// Both append. After a failure, what they have appended is of no use. A shared table is written once for each path
+    /// to it, and they fail at once where that would be out of all proportion.
     virtual bool saveLuaScriptGlobals(lua_State* state, std::string& out);
     virtual bool saveLuaScriptTable(lua_State* state, std::string const& name, luabind::object const& value,
                                     std::string& out);
-    /// Merges what either of them wrote into the globals. What was read before a failure stays.
+    /// Merges what either of them wrote into the globals, but never two different tables into one. What was read before
+    /// a failure stays.
     virtual bool loadLuaScriptGlobals(lua_State* state, DtString const& text);
 
     /// An ignored key is left out of every table, not only of the globals.
@@ -95,12 +97,19 @@ protected:
     explicit DtLuaObjectSerializer(DtSimManager* simManager);
 
 private:
+    class TableSeparator;
+
+    /// Throws a DtTemplatedException<300> for tables that are too deep, or that would be written too many times over.
+    void requireWritable(luabind::object const& value);
     void writeEscaped(std::string_view typeName, DtString text, std::string& out);
     bool writeUserdata(luabind::object const& value, std::string& out);
     /// Both are about the key and the value on top of the stack.
     bool isLeftOut(lua_State* state, int keyType, int valueType);
     void writeEntry(lua_State* state, std::string& out, std::vector<luabind::object> const& visited);
 
+    /// A key that is a table or a userdata is read as a new one each time, and a shared table is read once for each
+    /// path to it. False for such a key, below its value on the stack, unless it comes from the first of those texts.
+    bool isKeyNew(lua_State* state, int table, char const* tableText);
     char const* readTable(lua_State* state, char const* text, luabind::object& value);
     /// Any value that has a body of one token.
     char const* readLeaf(lua_State* state, DtString const& typeName, char const* text, luabind::object& value);
@@ -117,4 +126,6 @@ private:
     std::set<std::string> keysToIgnore_;
     /// The tables that are open in the text being written or read.
     int nesting_ = 0;
+    /// By table, that first text.
+    std::map<void const*, char const*> sourcesOfKeys_;
 };

@@ -107,26 +107,11 @@ public:
     ~DtVariableParameterReaderWriter() override;
 
     std::unique_ptr<DtVariableParameterInterface> clone() const override;
-    /// Also throws for a table that contains itself or is nested too deeply.
+    /// Also throws for a table that contains itself, is nested too deeply, or reaches others by too many paths.
     void process(std::string const& name, luabind::object const& table) override;
     /// Makes a reader-writer of each entry, and returns the last entry's or null. They belong to the parent. Without
     /// one, the caller owns the result and the others are discarded.
     virtual Rw* createReaderWriter(Rw* parent, luabind::object const& table);
-
-private:
-    class Descent;
-
-    struct NestedTable {
-        luabind::object table; ///< Keeps its address from being used again.
-        std::unique_ptr<Rw> first = {};
-    };
-
-    /// What a table inside another stands for: the first reader-writer that it makes, or null.
-    Rw const* firstMadeOf(luabind::object const& table);
-
-    /// Those met in the running descent. A table that is shared on every level would otherwise be read 2^n times.
-    std::map<void const*, NestedTable> nested_;
-    int depth_ = 0;
 };
 
 extern template class ZYRLUA_API DtVariableParameterReaderWriter<DtReaderWriter>;
