@@ -98,6 +98,20 @@ TEST_F(EmbarkationJob, RestoredJobAsksAgainOrKeepsItsAnswer)
             restore("LuaEmbarkationSlotQueryJob", std::string("a;b;1;true;") + count + ";1;a;b;0,0,0;true;true;"));
 }
 
+TEST_F(EmbarkationJob, CheckpointsGrantNoSeatTwice)
+{
+    run("first, job = zyr:reserveEmbarkationSlot(carrier, 3), zyr:reserveEmbarkationSlot(carrier, 3)");
+    checkpoint();
+    checkpoint();
+    finish();
+    EXPECT_EQ(show("first:getObject().available, result.available"), "true, false");
+
+    run("job = zyr:reserveEmbarkationSlot(carrier, 3)");
+    checkpoint();
+    finish();
+    EXPECT_EQ(show("result.available"), "false");
+}
+
 TEST_F(EmbarkationJob, CarrierThatHasGoneIsReported)
 {
     run("job = zyr:getEmbarkationSlots(carrier)");

@@ -206,7 +206,10 @@ TEST_F(Checkpoints, ATaskGoesOnWithItsSubtaskWhateverTheOldScriptDoesAtShutdown)
 TEST_F(Checkpoints, AQuestionStaysOpen)
 {
     run(R"(question = zyr:askUserQuestion("Fire?", "", {"Yes", "No"}, 0)
-           function shutdown() zyr:askUserQuestion("Leave?", "", {"Yes"}, 0) end)");
+           function shutdown()
+               zyr:cancelUserQuestion(question)
+               zyr:askUserQuestion("Leave?", "", {"Yes"}, 0)
+           end)");
     checkpoint();
     EXPECT_EQ(sim().scriptServices().waitingQuestions().size(), 1);
     EXPECT_TRUE(sim().scriptServices().answerQuestion(1, 2));

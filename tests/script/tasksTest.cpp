@@ -11,6 +11,10 @@
 
 namespace {
 
+constexpr char listener[] = R"(
+    function init() zyr:printInfo("init") end
+    function receiveTextMessage(text, sender) zyr:printInfo(text .. " from " .. sender:getName()) end)";
+
 class Tasks : public ScriptTest {
 protected:
     Tasks()
@@ -213,6 +217,20 @@ TEST_F(Tasks, ALeaderSendsAFollowerOffAndHearsBack)
     EXPECT_EQ(log.infos(), "Ownship says hurry\nCarrier says in position\n");
     EXPECT_LT(stateOf("Carrier").location().distanceToLocation3D(stateOf("Ownship").location()), 1e-3);
     EXPECT_TRUE(ownship().taskController().subtask(leader, DtTaskController::application)->result());
+}
+
+TEST_F(Tasks, TextsSentRightAfterATaskReachItsScriptOnceItHasStarted)
+{
+    define({.scriptId = DtScriptId("listen"), .text = listener});
+    run("drone = zyr:getSimObjectByName('Drone')");
+    for (auto const& [order, receiver] : Lua::Cases{{"sendTask(carrier, 'listen', {})", "carrier"},
+                                                    {"sendRadioTask(hostile, 'listen', {})", "hostile"},
+                                                    {"sendEmbeddedEntityTask('drone', 'listen', {})", "drone"},
+                                                    {"startSubtask('listen', {})", "this"}}) {
+        run("zyr:" + order + " for text in ('ab'):gmatch('.') do zyr:sendMessage(" + receiver + ", text) end");
+        step(2);
+        EXPECT_EQ(log.infos(), "init\na from Ownship\nb from Ownship\n") << order;
+    }
 }
 
 TEST_F(Tasks, ASentTaskIsNeverWaitedForInVain)
@@ -444,6 +462,19 @@ TEST_F(Reactions, OnlyAHigherPriorityInterruptsAReaction)
     tell("high");
     step(8);
     EXPECT_EQ(log.infos(), "low init 1\nlow suspend\nhigh init 1\nhigh shutdown\nlow resume\nhigh checkInit\n");
+}
+
+TEST_F(Reactions, ATextWaitsForTheTaskThatWaitsForThem)
+{
+    define({.scriptId = DtScriptId("listen"), .text = listener});
+    enable("duck", 0, 1);
+    tell("duck");
+    log.infos();
+    Lua(interfaceOf(object("Carrier"), start(object("Carrier"), "leader", "")))
+        .run("local other = zyr:getSimObjectByName('Ownship') zyr:sendTask(other, 'listen', {})"
+             "zyr:sendMessage(other, 'go')");
+    step(15);
+    EXPECT_EQ(log.infos(), "duck shutdown\ninit\ngo from Carrier\nduck checkInit\n");
 }
 
 TEST_F(Reactions, EnablingAgainReplacesAndAnErrorDisables)

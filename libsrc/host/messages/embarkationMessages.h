@@ -8,6 +8,7 @@
 #include "host/util/uuid.h"
 
 #include <map>
+#include <optional>
 
 /// Which slots a carrier has.
 struct DtIfRequestEmbarkationSlotInformation : DtSimContent<DtIfRequestEmbarkationSlotInformation, 196> {
@@ -55,8 +56,8 @@ struct DtIfRequestEmbarkationInformation : DtSimContent<DtIfRequestEmbarkationIn
     DtUUID embarkObject;
     int slot = 0;
     bool chooseAnyAvailableSlotIfTaken = false;
-    /// It has been sent before and its answer was lost. If the object got the slot then, it is told so again.
-    bool repeated = false;
+    /// The id under which it was first sent, if its answer was lost. If that request got the slot, it is told so again.
+    std::optional<int> repeats;
 };
 
 struct DtIfEmbarkationInformationResponse : DtSimContent<DtIfEmbarkationInformationResponse, 88> {

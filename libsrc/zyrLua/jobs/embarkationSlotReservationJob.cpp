@@ -36,9 +36,12 @@ DtLuaEmbarkationSlotReservationJob::~DtLuaEmbarkationSlotReservationJob()
 std::unique_ptr<DtSimInterfaceContent> DtLuaEmbarkationSlotReservationJob::makeRequest()
 {
     auto request = std::make_unique<DtIfRequestEmbarkationInformation>();
-    // The carrier may have granted the request that a restored job had sent.
-    request->repeated = requestId_ != -1;
     requestId_ = nextRequestId();
+    // The carrier may have granted the request that a restored job had sent.
+    if (firstRequestId_ != -1)
+        request->repeats = firstRequestId_;
+    else
+        firstRequestId_ = requestId_;
     request->setRequestId(requestId_);
     request->setRequestType(DtIfRequestEmbarkationInformation::Reserve);
     request->setParent(carrier_.uuid());
@@ -80,11 +83,11 @@ luabind::object DtLuaEmbarkationSlotReservationJob::getObject(lua_State* state, 
 void DtLuaEmbarkationSlotReservationJob::encodeFields(DtString& buffer) const
 {
     auto const& [slot, available, orientation, position] = reservation_;
-    DtBufferSerialize::encode(buffer, slot, requestId_, done_, available, orientation, position);
+    DtBufferSerialize::encode(buffer, slot, firstRequestId_, done_, available, orientation, position);
 }
 
 bool DtLuaEmbarkationSlotReservationJob::decodeFields(std::string_view& buffer)
 {
     auto& [slot, available, orientation, position] = reservation_;
-    return DtBufferSerialize::decode(buffer, slot, requestId_, done_, available, orientation, position);
+    return DtBufferSerialize::decode(buffer, slot, firstRequestId_, done_, available, orientation, position);
 }

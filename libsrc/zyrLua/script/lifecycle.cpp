@@ -20,11 +20,6 @@ namespace {
 
 constexpr char language[] = "lua";
 
-DtMessageInterface::Callbacks& textReportCallbacks(DtZyrObject const& entity)
-{
-    return entity.messageInterface().callbacks(DtReportType(DtTextReport::reportType));
-}
-
 } // namespace
 
 DtScriptInterface* DtLuaScriptInterfaceImpl::creator()
@@ -52,7 +47,7 @@ DtString DtLuaScriptInterfaceImpl::type() const
 void DtLuaScriptInterfaceImpl::init()
 {
     if (entity())
-        textReportCallbacks(*entity()).add(textReportCallback, this);
+        entity()->messageInterface().textCallbacks().add(textReportCallback, this);
     if (!luabind::get_pcall_callback())
         luabind::set_pcall_callback(DtLuaErrorHandlerToString);
 }
@@ -129,7 +124,7 @@ void DtLuaScriptInterfaceImpl::unloadScript()
 void DtLuaScriptInterfaceImpl::processClearForReuse()
 {
     if (entity())
-        textReportCallbacks(*entity()).remove(textReportCallback, this);
+        entity()->messageInterface().textCallbacks().remove(textReportCallback, this);
     unloadScript();
     DtScriptInterface::processClearForReuse();
 }

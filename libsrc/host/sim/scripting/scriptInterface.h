@@ -89,6 +89,8 @@ public:
 
     // Callbacks
 
+    /// A script subscribes to its object's texts itself. The host calls this for those that came before it could.
+    virtual void processTextReport(DtZyrObjectMessage const* message) = 0;
     virtual void processEntityDestroyed() = 0;
     virtual void addPostSetDataCallback(DtSetDataType const& type, FunctionReference const& function);
     virtual void removePostSetDataCallback(DtSetDataType const& type, FunctionReference const& function);

@@ -18,7 +18,10 @@ int DtScriptServices::questionStatus(int number) const
 
 void DtScriptServices::cancelQuestion(int number)
 {
-    questions_.erase(number);
+    auto const found = questions_.find(number);
+    if (found == questions_.end() || found->second.taskId == protectedTaskId_)
+        return;
+    questions_.erase(found);
 }
 
 std::map<int, DtUserQuestion> DtScriptServices::waitingQuestions() const

@@ -33,6 +33,8 @@ public:
     /// A number that no question has counts as canceled.
     int questionStatus(int number) const;
     void cancelQuestion(int number);
+    /// Until the next call, no question of that task can be canceled.
+    void protectQuestionsOf(std::optional<int> taskId) { protectedTaskId_ = taskId; }
     /// By their numbers.
     std::map<int, DtUserQuestion> waitingQuestions() const;
     /// False, and nothing changes, unless the question waits and has such an answer.
@@ -65,5 +67,6 @@ private:
     DtSimClock const& clock_;
     int lastQuestionNumber_ = 0;
     std::map<int, Asked> questions_;
+    std::optional<int> protectedTaskId_;
     std::map<int, Graphics> graphics_;
 };

@@ -70,8 +70,9 @@ DtIfEmbarkationInformationResponse DtEmbarkationService::answer(DtIfRequestEmbar
 {
     auto const passenger = simManager_.objectManager().lookup(request.embarkObject);
     auto const canGive = [&](Slots::value_type const& entry) {
-        return passenger.isValid() && (isFreeFor(entry.second, passenger->entityType()) ||
-                                       (request.repeated && entry.second.holder.get() == passenger.get()));
+        DtEmbarkationSlot const& slot = entry.second;
+        bool const wasGranted = slot.holder.get() == passenger.get() && request.repeats == slot.grantedRequestId;
+        return passenger.isValid() && (wasGranted || isFreeFor(slot, passenger->entityType()));
     };
     auto chosen = slots.find(request.slot);
     if (request.chooseAnyAvailableSlotIfTaken && (chosen == slots.end() || !canGive(*chosen)))
@@ -86,8 +87,10 @@ DtIfEmbarkationInformationResponse DtEmbarkationService::answer(DtIfRequestEmbar
     response.orientation = chosen->second.orientation;
     if (canGive(*chosen)) {
         response.result = DtIfEmbarkationInformationResponse::Granted;
-        if (request.requestType == DtIfRequestEmbarkationInformation::Reserve)
+        if (request.requestType == DtIfRequestEmbarkationInformation::Reserve) {
             chosen->second.holder = passenger;
+            chosen->second.grantedRequestId = request.repeats.value_or(request.requestId);
+        }
     }
     return response;
 }

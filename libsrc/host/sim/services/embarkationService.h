@@ -14,6 +14,7 @@ struct DtEmbarkationSlot {
     DtTaitBryan orientation = {};
     DtEntityType takes = DtObjectType::anyType().entityType(); ///< A pattern.
     DtSharedZyrObjectReference holder = {};
+    int grantedRequestId = -1; ///< The id under which the holder's request was first sent.
 };
 
 class DtEmbarkationService {

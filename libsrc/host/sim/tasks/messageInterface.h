@@ -34,6 +34,7 @@ public:
     {
         return callbacks_[type.name()];
     }
+    Callbacks& textCallbacks() { return callbacks(DtReportType(DtTextReport::reportType)); }
 
     void receive(DtZyrObjectMessage const& message);
 

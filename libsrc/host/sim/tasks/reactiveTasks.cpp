@@ -24,12 +24,6 @@ public:
 
     ~Reaction() override { set_.tasks_.erase(taskId()); }
 
-    void start() override
-    {
-        if (load())
-            scriptInterface()->invokeCheckInit();
-    }
-
     void tick(double seconds) override
     {
         if (status_.scriptActive())
@@ -50,6 +44,8 @@ public:
     }
 
 private:
+    void invokeFirstEvent() override { scriptInterface()->invokeCheckInit(); }
+
     bool isOutranked() const
     {
         return std::ranges::any_of(set_.tasks_, [this](auto const& entry) {

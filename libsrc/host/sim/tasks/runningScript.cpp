@@ -5,16 +5,19 @@
 #include "host/sim/scripting/scriptServices.h"
 #include "host/sim/scripting/scriptedTaskManager.h"
 #include "host/sim/simManager.h"
+#include "host/sim/tasks/messageInterface.h"
 #include "host/sim/tasks/taskController.h"
 
 DtRunningScript::DtRunningScript(DtZyrObject& object, int taskId, DtScriptId scriptId,
                                  DtRwVariableBindings const& variables)
     : DtRunningTask(object, taskId), scriptId_(std::move(scriptId)), variables_(variables)
 {
+    object.messageInterface().textCallbacks().add(keepText, this);
 }
 
 DtRunningScript::~DtRunningScript()
 {
+    object().messageInterface().textCallbacks().remove(keepText, this);
     if (scriptInterface_)
         object().simManager().scriptedTaskManager().endingCallbacks().invoke(*scriptInterface_);
     // The script's last events can still ask and draw.
@@ -24,8 +27,19 @@ DtRunningScript::~DtRunningScript()
 
 void DtRunningScript::start()
 {
-    if (load())
-        begin();
+    object().messageInterface().textCallbacks().remove(keepText, this);
+    if (!load())
+        return;
+    invokeFirstEvent();
+    for (auto const& text : std::exchange(earlyTexts_, {})) {
+        if (object().taskController().isRunning(taskId()))
+            scriptInterface_->processTextReport(text.get());
+    }
+}
+
+void DtRunningScript::keepText(DtZyrObjectMessage const* message, void* self)
+{
+    static_cast<DtRunningScript*>(self)->earlyTexts_.push_back(message->clone());
 }
 
 bool DtRunningScript::load()
@@ -98,12 +112,15 @@ bool DtRunningScript::checkpoint()
         return false;
     successor->inheritRequestsOf(*scriptInterface_);
 
-    // The old script shuts down, but the task, with its subtasks and graphics, is no longer its to end.
+    // The old script shuts down, but the task, with its subtasks, questions and graphics, is no longer its to end.
+    DtScriptServices& services = object().simManager().scriptServices();
     DtTaskController idle(object());
     scriptInterface_->setController(&idle);
     scriptInterface_->setTaskId(DtTaskController::application);
+    services.protectQuestionsOf(taskId());
     scriptInterface_ = std::move(successor);
-    object().simManager().scriptServices().forgetTask(DtTaskController::application);
+    services.protectQuestionsOf(std::nullopt);
+    services.forgetTask(DtTaskController::application);
 
     bool const isRestored = scriptInterface_->loadState(saved.get());
     if (!isRestored)

@@ -1,4 +1,5 @@
 // A task that a script carries out: it drives the script's interface through its events.
+// The texts that reach the object before the task's first turn are kept, and handed over after its first event.
 #pragma once
 
 #include "host/sim/scripting/scriptInterface.h"
@@ -26,12 +27,15 @@ public:
     DtScriptInterface* scriptInterface() const { return scriptInterface_.get(); }
 
 protected:
-    /// Loads the script unless it is loaded. Fails the task when it cannot.
-    bool load();
+    virtual void invokeFirstEvent() { begin(); }
     /// Calls `init`, and makes a tick due.
     void begin();
 
 private:
+    static void keepText(DtZyrObjectMessage const* message, void* self);
+
+    /// Loads the script unless it is loaded. Fails the task when it cannot.
+    bool load();
     std::unique_ptr<DtScriptInterface> createInterface() const;
     /// Whether the object has gained a contact since this was last asked, and the script wants a tick for that.
     bool respondsToNewContact();
@@ -41,5 +45,6 @@ private:
     /// Simulated seconds until the script's next tick is due.
     double untilTick_ = 0;
     std::size_t knownContacts_ = 0;
+    std::vector<std::unique_ptr<DtZyrObjectMessage>> earlyTexts_;
     std::unique_ptr<DtScriptInterface> scriptInterface_;
 };

@@ -46,6 +46,12 @@ DtRunningTask* DtTaskController::runningTask(int taskId) const
     return found == tasks_.end() ? nullptr : found->second.behaviour.get();
 }
 
+bool DtTaskController::isRunning(int taskId) const
+{
+    auto const found = tasks_.find(taskId);
+    return found != tasks_.end() && found->second.outcome == DtTaskOutcome::Running;
+}
+
 void DtTaskController::receive(DtTaskMessage const& message)
 {
     if (!message.task())

@@ -29,6 +29,8 @@ public:
     void interrupt(int taskId);
     /// Null once it has gone.
     DtRunningTask* runningTask(int taskId) const;
+    /// False as soon as it has been told to end.
+    bool isRunning(int taskId) const;
 
     void receive(DtTaskMessage const& message);
     void receive(DtAdminMessage const& message);

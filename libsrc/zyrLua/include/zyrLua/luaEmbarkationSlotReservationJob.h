@@ -43,4 +43,5 @@ private:
     bool decodeFields(std::string_view& buffer) override;
 
     Reservation reservation_;
+    int firstRequestId_ = -1; ///< The carrier knows the reservation by it, so it is the one that is saved.
 };

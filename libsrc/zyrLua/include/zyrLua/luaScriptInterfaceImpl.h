@@ -184,7 +184,7 @@ public:
     // Host callbacks
 
     static void textReportCallback(DtZyrObjectMessage const* message, void* self);
-    virtual void processTextReport(DtZyrObjectMessage const* message);
+    void processTextReport(DtZyrObjectMessage const* message) override;
     void processEntityDestroyed() override;
     void invokePostSetDataCallback(FunctionReference function, DtSetDataRequestMessage* message) override;
 
