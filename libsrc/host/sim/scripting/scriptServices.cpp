@@ -3,6 +3,7 @@
 int DtScriptServices::askQuestion(DtUserQuestion question, int taskId)
 {
     questions_.emplace(++lastQuestionNumber_, Asked{std::move(question), taskId, clock_.simTime});
+    questionsByTask_[taskId].insert(lastQuestionNumber_);
     return lastQuestionNumber_;
 }
 
@@ -21,6 +22,7 @@ void DtScriptServices::cancelQuestion(int number)
     auto const found = questions_.find(number);
     if (found == questions_.end() || found->second.taskId == protectedTaskId_)
         return;
+    questionsByTask_.at(found->second.taskId).erase(number);
     questions_.erase(found);
 }
 
@@ -53,6 +55,9 @@ void DtScriptServices::deleteGraphic(int taskId, DtString const& name)
 
 void DtScriptServices::forgetTask(int taskId)
 {
-    std::erase_if(questions_, [taskId](auto const& entry) { return entry.second.taskId == taskId; });
+    if (auto const asked = questionsByTask_.extract(taskId)) {
+        for (int const number : asked.mapped())
+            questions_.erase(number);
+    }
     graphics_.erase(taskId);
 }

@@ -7,6 +7,7 @@
 #include "host/sim/simClock.h"
 
 #include <map>
+#include <set>
 
 struct DtUserQuestion {
     /// A status is one of these, or the number of the chosen answer, counted from 1.
@@ -67,6 +68,7 @@ private:
     DtSimClock const& clock_;
     int lastQuestionNumber_ = 0;
     std::map<int, Asked> questions_;
+    std::map<int, std::set<int>> questionsByTask_;
     std::optional<int> protectedTaskId_;
     std::map<int, Graphics> graphics_;
 };

@@ -56,10 +56,7 @@ void DtTaskController::receive(DtTaskMessage const& message)
 {
     if (!message.task())
         return;
-    for (auto const& [taskId, task] : tasks_) {
-        if (!task.sender.isNull())
-            cancel(taskId);
-    }
+    cancel(std::exchange(receivedTaskId_, message.trackingNumber));
     add(message.trackingNumber, *message.task(), message.transmitter(), noReaction);
 }
 
@@ -75,9 +72,7 @@ void DtTaskController::receive(DtAdminMessage const& message)
 
 bool DtTaskController::hasTaskFrom(DtUUID const& sender) const
 {
-    return std::ranges::any_of(tasks_, [&](auto const& entry) {
-        return entry.second.sender == sender && entry.second.outcome == DtTaskOutcome::Running;
-    });
+    return isRunning(receivedTaskId_) && tasks_.at(receivedTaskId_).sender == sender;
 }
 
 void DtTaskController::tick(double seconds)
@@ -117,8 +112,7 @@ int DtTaskController::sendTask(DtSimTask const& task, DtUUID const& receiver, in
     message.setTask(task);
     message.setReceiver(receiver);
     message.trackingNumber = object_.simManager().newTaskId();
-    subtasks_.emplace(message.trackingNumber,
-                      Subtask{taskId, {.isRemote = true, .receiver = receiver, .endsWithParent = actAsSubtask}});
+    addRecord(message.trackingNumber, taskId, {.isRemote = true, .receiver = receiver, .endsWithParent = actAsSubtask});
     if (radio)
         object_.messageInterface().sendByRadio(message);
     else
@@ -131,18 +125,16 @@ int DtTaskController::startSubtask(DtSimTask const& task, int taskId)
     int const number = object_.simManager().newTaskId();
     auto const parent = tasks_.find(taskId);
     add(number, task, DtUUID::nullUUID(), parent == tasks_.end() ? noReaction : parent->second.reaction);
-    subtasks_.emplace(number, Subtask{taskId, {}});
+    addRecord(number, taskId, {});
     return number;
 }
 
 std::vector<int> DtTaskController::subtaskNumbers(int taskId) const
 {
-    std::vector<int> numbers;
-    for (auto const& [number, subtask] : subtasks_) {
-        if (subtask.parentId == taskId)
-            numbers.push_back(number);
-    }
-    return numbers;
+    auto const found = subtasksByParent_.find(taskId);
+    if (found == subtasksByParent_.end())
+        return {};
+    return {found->second.begin(), found->second.end()};
 }
 
 DtSubtaskRecord const* DtTaskController::subtask(int number, int taskId) const
@@ -159,9 +151,12 @@ void DtTaskController::stopSubtask(int number, int taskId)
 
 void DtTaskController::cleanupInactiveSubtasks(int taskId)
 {
-    std::erase_if(subtasks_, [taskId](auto const& entry) {
-        return entry.second.parentId == taskId && entry.second.record.outcome != DtTaskOutcome::Running;
-    });
+    for (int const number : subtaskNumbers(taskId)) {
+        if (subtasks_.at(number).record.outcome != DtTaskOutcome::Running) {
+            subtasks_.erase(number);
+            subtasksByParent_.at(taskId).erase(number);
+        }
+    }
 }
 
 void DtTaskController::endTask(int taskId, bool success)
@@ -210,6 +205,12 @@ void DtTaskController::add(int taskId, DtSimTask const& task, DtUUID const& send
         object_.warningStream() << "Cannot carry out " << task.type() << ": " << refusal.what() << '\n';
         endTask(taskId, false);
     }
+}
+
+void DtTaskController::addRecord(int number, int parentId, DtSubtaskRecord record)
+{
+    subtasks_.emplace(number, Subtask{parentId, std::move(record)});
+    subtasksByParent_[parentId].insert(number);
 }
 
 bool DtTaskController::mustWait(Task const& task) const
@@ -301,4 +302,5 @@ void DtTaskController::releaseSubtasksOf(int taskId)
             object_.messageInterface().send(
                 DtAdminMessage(record.receiver, DtClearTaskByTrackingNumAdminContent(number)));
     }
+    subtasksByParent_.erase(taskId);
 }

@@ -75,6 +75,7 @@ private:
     };
 
     void add(int taskId, DtSimTask const& task, DtUUID const& sender, int reaction);
+    void addRecord(int number, int parentId, DtSubtaskRecord record);
     /// Whether another reaction than its own has the object.
     bool mustWait(Task const& task) const;
     /// Gives the task its turn: starts it if need be, and ticks it when there are seconds.
@@ -87,9 +88,11 @@ private:
 
     DtZyrObject& object_;
     std::map<int, Subtask> subtasks_;
+    std::map<int, std::set<int>> subtasksByParent_;
     std::map<int, std::set<DtString>> checkpointModes_;
     std::set<int> ended_;
     std::vector<int> reactions_; ///< Each has interrupted the one before it.
     int currentTaskId_ = application;
+    int receivedTaskId_ = application; ///< The latest that came from outside, and so the only one that can be running.
     std::map<int, Task> tasks_;
 };
