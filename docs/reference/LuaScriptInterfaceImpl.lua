@@ -104,7 +104,7 @@ function LuaScriptInterfaceImpl:printDebugToChannel(channel, text) end
 function LuaScriptInterfaceImpl:require(name) end
 
 ---Has a global function called, with the request's parameters as a table, after each set of that type that is
----applied to this object.
+---applied to this object. A set script has been applied when it has ended with `endSet` and has not failed.
 ---@param setType string
 ---@param functionName string
 function LuaScriptInterfaceImpl:addPostSetDataCallback(setType, functionName) end
@@ -427,7 +427,8 @@ function LuaScriptInterfaceImpl:sendSetData(target, type, parameters) end
 ---@param parameters table<string, any> Nothing happens when it is no table.
 function LuaScriptInterfaceImpl:sendRadioSetData(target, type, parameters) end
 
----Changes this object, and runs the post-set-data callbacks, before it returns.
+---Changes this object, and runs the post-set-data callbacks, before it returns. A set script is loaded and its `init`
+---run by then; the callbacks come when it ends, which is before the call returns if `init` calls `endSet`.
 ---@param type string
 ---@param parameters table<string, any> Nothing happens when it is no table.
 function LuaScriptInterfaceImpl:executeSetData(type, parameters) end

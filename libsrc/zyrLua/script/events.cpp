@@ -17,7 +17,12 @@ constexpr unsigned eventsPerCollection = 100;
 
 bool DtLuaScriptInterfaceImpl::invokeInit()
 {
-    return beginEvent() && callLuaNoArgFunction("init");
+    bool const succeeded = !Nest::isUnwinding() && beginEvent() && callLuaNoArgFunction("init");
+    if (!Nest::isUnwinding())
+        return succeeded;
+    // A set that has caught the error would live on, with every other of its nest.
+    scriptTaskError();
+    return false;
 }
 
 void DtLuaScriptInterfaceImpl::invokeCheckInit()

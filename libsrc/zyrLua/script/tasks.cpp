@@ -182,7 +182,7 @@ void DtLuaScriptInterfaceImpl::luaEndTask(bool success)
 
 void DtLuaScriptInterfaceImpl::luaEndSet()
 {
-    taskController().endSet(scriptId().name());
+    taskController().endSet(scriptId().name(), taskId());
 }
 
 bool DtLuaScriptInterfaceImpl::luaIsTaskAvailable(std::string const& type) const

@@ -10,9 +10,15 @@ template <class Content>
 std::shared_ptr<DtReaderWriter const> registerType(DtScriptDefinition const& definition)
 {
     Content prototype{typename Content::Type(definition.scriptId.name())};
-    for (DtScriptedTaskVariable const& variable : definition.variables)
+    for (DtScriptedTaskVariable const& variable : definition.variables) {
         prototype.variableDataTypes().addVariable(
             std::make_unique<DtRwString>(variable.scriptedTaskVariableName(), variable.type()));
+        // A set is known by its children, which say what it offers. The values travel as its variables.
+        if (definition.kind == DtScriptKind::set && !variable.isInternal()) {
+            if (auto parameter = variable.createReaderWriter())
+                prototype.registry().add(std::move(parameter));
+        }
+    }
     return Content::factory().add(prototype);
 }
 

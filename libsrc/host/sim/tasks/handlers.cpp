@@ -29,6 +29,15 @@ std::unique_ptr<DtRunningTask> makeScript(DtZyrObject& object, int taskId, Conte
     return std::make_unique<DtRunningScript>(object, taskId, definition->scriptId, scripted->variables());
 }
 
+/// A callback looks for a request's parameters among its children, whether or not a script has applied it.
+DtSetDataRequestMessage withVariablesAsParameters(DtSetDataRequestMessage message)
+{
+    auto const request = DtClone(*message.setDataRequest());
+    request->registry() = dynamic_cast<DtScriptedTask const&>(*request).variables().registry();
+    message.setSetDataRequest(*request);
+    return message;
+}
+
 } // namespace
 
 bool DtTaskHandler::knows(DtTaskType const& type) const
@@ -54,10 +63,14 @@ bool DtSetDataHandler::knows(DtSetDataType const& type) const
 
 void DtSetDataHandler::process(DtSetDataRequestMessage message)
 {
-    if (!message.setDataRequest())
+    DtSetDataRequest const* const request = message.setDataRequest();
+    if (!request)
         return;
     try {
-        apply(*message.setDataRequest());
+        auto const* const behaviour = behaviourOf(object_, object_.simManager().behaviours().sets, request->type());
+        if (!behaviour)
+            return startScript(message);
+        behaviour->carryOut(object_, *request);
     } catch (DtException const& refusal) {
         object_.warningStream() << "Cannot apply " << message.typeName() << ": " << refusal.what() << '\n';
         return;
@@ -65,12 +78,15 @@ void DtSetDataHandler::process(DtSetDataRequestMessage message)
     postSetDataCallbacks_.invoke(&message);
 }
 
-void DtSetDataHandler::apply(DtSetDataRequest const& request)
+void DtSetDataHandler::startScript(DtSetDataRequestMessage const& message)
 {
-    DtSimManager& simManager = object_.simManager();
-    if (auto const* const behaviour = behaviourOf(object_, simManager.behaviours().sets, request.type()))
-        return behaviour->carryOut(object_, request);
-
-    int const taskId = simManager.newTaskId();
-    object_.taskController().startSet(taskId, request.type(), makeScript(object_, taskId, request));
+    auto const tellCallbacks = [this, message](DtTaskOutcome outcome) {
+        if (outcome != DtTaskOutcome::Succeeded)
+            return;
+        DtSetDataRequestMessage applied = withVariablesAsParameters(message);
+        postSetDataCallbacks_.invoke(&applied);
+    };
+    DtSetDataRequest const& request = *message.setDataRequest();
+    int const taskId = object_.simManager().newTaskId();
+    object_.taskController().startSet(taskId, request.type(), makeScript(object_, taskId, request), tellCallbacks);
 }

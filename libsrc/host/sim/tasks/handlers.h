@@ -63,14 +63,14 @@ public:
     explicit DtSetDataHandler(DtZyrObject& object) : object_(object) {}
 
     bool knows(DtSetDataType const& type) const;
-    /// Applies the request, or starts its script, and then tells the callbacks. A request that the object does not
-    /// know or cannot apply gets a warning instead.
+    /// Applies the request and then tells the callbacks. A script is started at once, and has applied its request when
+    /// it has ended without failing. A request that the object does not know or cannot apply gets a warning instead.
     void process(DtSetDataRequestMessage message);
 
     DtCallbackList<DtSetDataRequestMessage*>& postSetDataCallbacks() { return postSetDataCallbacks_; }
 
 private:
-    void apply(DtSetDataRequest const& request);
+    void startScript(DtSetDataRequestMessage const& message);
 
     DtZyrObject& object_;
     DtCallbackList<DtSetDataRequestMessage*> postSetDataCallbacks_;

@@ -20,9 +20,16 @@ int DtTaskController::startTask(DtSimTask const& task, EndHandler onEnd)
     return taskId;
 }
 
-void DtTaskController::startSet(int taskId, DtSetDataType const& type, std::unique_ptr<DtRunningTask> script)
+void DtTaskController::startSet(int taskId, DtSetDataType const& type, std::unique_ptr<DtRunningTask> script,
+                                EndHandler onEnd)
 {
-    tasks_.emplace(taskId, Task{.behaviour = std::move(script), .setType = type});
+    Task& set = tasks_[taskId] = {.behaviour = std::move(script), .setType = type, .onEnd = std::move(onEnd)};
+    run(taskId, set, std::nullopt);
+    // Left for later, a set whose `shutdown` executes another would never let the canceling end.
+    if (isCancelingAll_)
+        cancel(taskId);
+    if (set.outcome != DtTaskOutcome::Running)
+        remove(taskId);
 }
 
 void DtTaskController::startReaction(int taskId, std::unique_ptr<DtRunningTask> reaction)
@@ -78,10 +85,7 @@ bool DtTaskController::hasTaskFrom(DtUUID const& sender) const
 void DtTaskController::tick(double seconds)
 {
     removeEndedTasks();
-    if (tasks_.empty())
-        return;
-    // Tasks that these start wait for the next tick, or a script that starts itself would never let this one end.
-    int const lastId = tasks_.rbegin()->first;
+    int const lastId = lastTaskId();
     for (auto next = tasks_.begin(); next != tasks_.end() && next->first <= lastId;) {
         int const taskId = next->first;
         run(taskId, next->second, seconds);
@@ -92,18 +96,21 @@ void DtTaskController::tick(double seconds)
 
 void DtTaskController::entityDestroyed()
 {
+    int const lastId = lastTaskId();
     for (auto& [taskId, task] : tasks_) {
-        if (task.started && !std::exchange(task.toldDestroyed, true))
+        if (taskId <= lastId && task.started && !std::exchange(task.toldDestroyed, true))
             task.behaviour->entityDestroyed();
     }
 }
 
 void DtTaskController::cancelAll()
 {
+    isCancelingAll_ = true;
     while (!tasks_.empty()) {
         cancel(tasks_.begin()->first);
         removeEndedTasks();
     }
+    isCancelingAll_ = false;
 }
 
 int DtTaskController::sendTask(DtSimTask const& task, DtUUID const& receiver, int taskId, bool actAsSubtask, bool radio)
@@ -171,15 +178,10 @@ void DtTaskController::endTask(int taskId, bool success)
     ended_.insert(taskId);
 }
 
-void DtTaskController::endSet(DtString const& scriptId)
+void DtTaskController::endSet(DtString const& scriptId, int taskId)
 {
-    // Several requests of one type may run at once. The one whose turn it is must be the one that asks.
-    auto const isMeant = [&](auto const& entry) { return entry.second.setType.name() == scriptId; };
-    auto found = tasks_.find(currentTaskId_);
-    if (found == tasks_.end() || !isMeant(*found))
-        found = std::ranges::find_if(tasks_, isMeant);
-    if (found != tasks_.end())
-        endTask(found->first, true);
+    if (auto const found = tasks_.find(taskId); found != tasks_.end() && found->second.setType.name() == scriptId)
+        endTask(taskId, true);
 }
 
 bool DtTaskController::checkpointMode(int taskId, DtString const& scriptId) const
@@ -223,7 +225,6 @@ void DtTaskController::run(int taskId, Task& task, std::optional<double> seconds
 {
     if (task.outcome != DtTaskOutcome::Running || mustWait(task))
         return;
-    currentTaskId_ = taskId;
     try {
         if (!std::exchange(task.started, true))
             task.behaviour->start();
@@ -237,7 +238,6 @@ void DtTaskController::run(int taskId, Task& task, std::optional<double> seconds
         object_.warningStream() << "Task " << taskId << " failed: " << failure.what() << '\n';
         endTask(taskId, false);
     }
-    currentTaskId_ = application;
 }
 
 void DtTaskController::cancel(int taskId)
@@ -258,26 +258,31 @@ void DtTaskController::record(int number, DtTaskOutcome outcome)
 
 void DtTaskController::removeEndedTasks()
 {
-    while (!ended_.empty()) {
+    int const lastId = lastTaskId();
+    while (!ended_.empty() && *ended_.begin() <= lastId) {
         int const taskId = *ended_.begin();
-        Task& task = tasks_.at(taskId);
-        if (rearm(taskId, task))
-            continue;
-        // A script's last events run in here. They can still ask after its subtasks, and can still fail it.
-        task.started = false;
-        task.behaviour.reset();
-
-        if (task.sender.isNull())
-            record(taskId, task.outcome);
-        else
-            object_.messageInterface().send(DtAdminMessage(task.sender, DtTaskEndedAdminContent(taskId, task.outcome)));
-        ended_.erase(taskId);
-        Task const removed = std::move(tasks_.extract(taskId).mapped());
-        checkpointModes_.erase(taskId);
-        releaseSubtasksOf(taskId);
-        if (removed.onEnd)
-            removed.onEnd(removed.outcome);
+        if (!rearm(taskId, tasks_.at(taskId)))
+            remove(taskId);
     }
+}
+
+void DtTaskController::remove(int taskId)
+{
+    // A script's last events run in here. They can still ask after its subtasks, and can still fail it.
+    Task& task = tasks_.at(taskId);
+    task.started = false;
+    task.behaviour.reset();
+
+    if (task.sender.isNull())
+        record(taskId, task.outcome);
+    else
+        object_.messageInterface().send(DtAdminMessage(task.sender, DtTaskEndedAdminContent(taskId, task.outcome)));
+    ended_.erase(taskId);
+    Task const removed = std::move(tasks_.extract(taskId).mapped());
+    checkpointModes_.erase(taskId);
+    releaseSubtasksOf(taskId);
+    if (removed.onEnd)
+        removed.onEnd(removed.outcome);
 }
 
 bool DtTaskController::rearm(int taskId, Task& task)

@@ -1,6 +1,7 @@
 // Runs one object's tasks side by side and keeps the records of their subtasks.
 //
 // A request from a script only ever marks a task: it starts at the next tick, and is destroyed between two turns.
+// Sets are the exception, as their caller may count on the effect.
 // An object follows one order from outside at a time, so a task that it receives cancels the one it received before.
 // While a reactive task reacts, only it and its subtasks have their turns.
 #pragma once
@@ -23,7 +24,8 @@ public:
 
     /// Starts a task at once and returns its number. Not from inside one of this object's tasks.
     int startTask(DtSimTask const& task, EndHandler onEnd = {});
-    void startSet(int taskId, DtSetDataType const& type, std::unique_ptr<DtRunningTask> script);
+    /// Starts a set's script at once, also from inside a task. One that ends there and then is gone on return.
+    void startSet(int taskId, DtSetDataType const& type, std::unique_ptr<DtRunningTask> script, EndHandler onEnd);
     /// Lets a reactive task watch. It calls interrupt() to react, which suspends the others until it ends.
     void startReaction(int taskId, std::unique_ptr<DtRunningTask> reaction);
     void interrupt(int taskId);
@@ -50,7 +52,7 @@ public:
     void stopSubtask(int number, int taskId) override;
     void cleanupInactiveSubtasks(int taskId) override;
     void endTask(int taskId, bool success) override;
-    void endSet(DtString const& scriptId) override;
+    void endSet(DtString const& scriptId, int taskId) override;
     bool checkpointMode(int taskId, DtString const& scriptId) const override;
     void setCheckpointMode(int taskId, DtString const& scriptId, bool on) override;
 
@@ -76,12 +78,16 @@ private:
 
     void add(int taskId, DtSimTask const& task, DtUUID const& sender, int reaction);
     void addRecord(int number, int parentId, DtSubtaskRecord record);
+    /// A walk over the tasks stops at this one, or a script that starts itself would never let the walk end.
+    int lastTaskId() const { return tasks_.empty() ? application : tasks_.rbegin()->first; }
     /// Whether another reaction than its own has the object.
     bool mustWait(Task const& task) const;
     /// Gives the task its turn: starts it if need be, and ticks it when there are seconds.
     void run(int taskId, Task& task, std::optional<double> seconds);
     void record(int number, DtTaskOutcome outcome);
+    /// Only between two turns, since any of them may be the one whose event is running.
     void removeEndedTasks();
+    void remove(int taskId);
     /// Sends a reactive task that has ended back to watching. False for any other task.
     bool rearm(int taskId, Task& task);
     void releaseSubtasksOf(int taskId);
@@ -92,7 +98,7 @@ private:
     std::map<int, std::set<DtString>> checkpointModes_;
     std::set<int> ended_;
     std::vector<int> reactions_; ///< Each has interrupted the one before it.
-    int currentTaskId_ = application;
+    bool isCancelingAll_ = false;
     int receivedTaskId_ = application; ///< The latest that came from outside, and so the only one that can be running.
     std::map<int, Task> tasks_;
 };

@@ -33,7 +33,7 @@ public:
 
     /// Both take effect once the running event has returned.
     virtual void endTask(int taskId, bool success) = 0;
-    virtual void endSet(DtString const& scriptId) = 0;
+    virtual void endSet(DtString const& scriptId, int taskId) = 0;
 
     virtual bool checkpointMode(int taskId, DtString const& scriptId) const = 0;
     virtual void setCheckpointMode(int taskId, DtString const& scriptId, bool on) = 0;
