@@ -223,10 +223,19 @@ TEST_F(CheckpointText, ADerivedClassReplacesStepsAtEveryDepth)
             return DtLuaObjectSerializer::serializeObject(isNumber ? luabind::object(value.interpreter(), 0) : value,
                                                           out, in);
         }
+        char const* deserializeObject(lua_State* lua, char const* text, luabind::object& value) override
+        {
+            text = DtLuaObjectSerializer::deserializeObject(lua, text, value);
+            if (luabind::type(value) == LUA_TNUMBER)
+                value = luabind::object(lua, "secret");
+            return text;
+        }
     };
     std::string text;
     ASSERT_TRUE(Discreet().saveLuaScriptTable(state(), "t", value("{a = {b = 7, _c = 8}}"), text));
     EXPECT_EQ(text, "string:t:table:{string:a:table:{string:b:number:0:|}:|}:|");
+    ASSERT_TRUE(Discreet().loadLuaScriptGlobals(state(), text));
+    EXPECT_EQ(show("t"), R"({a={b="secret"}})");
 }
 
 } // namespace

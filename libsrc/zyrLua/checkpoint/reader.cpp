@@ -17,6 +17,7 @@ namespace {
 
 constexpr char badEntry[] = "Error parsing lua state: ";
 constexpr char badValue[] = "Cannot parse ";
+constexpr int noTable = 0;
 
 [[noreturn]] void fail(char const* problem, std::string_view detail)
 {
@@ -29,12 +30,6 @@ char const* skip(char expected, char const* text, char const* problem)
     if (*text != expected)
         fail(problem, text);
     return text + 1;
-}
-
-/// Takes the top of the stack, without the second reference that an assignment would make.
-void popInto(lua_State* state, luabind::object& value)
-{
-    popValue(state).swap(value);
 }
 
 bool isScriptClass(lua_State* state, int index)
@@ -109,15 +104,11 @@ char const* DtLuaObjectSerializer::parseBufferToTableKeyVals(lua_State* state, l
         sourcesOfKeys_.clear();
     while (*text && *text != '}') {
         char const* const entry = text;
-        luabind::object key;
-        text = deserializeObject(state, text, key);
-        key.push(state);
+        text = pushNext(state, text, noTable);
         if (!isValidKey(state, -1))
             fail(badEntry, entry);
 
-        luabind::object value = valueToFill(state, index);
-        text = deserializeObject(state, text, value);
-        value.push(state);
+        text = pushNext(state, text, index);
         if (isKeyNew(state, index, start))
             assign(state, index);
         else
@@ -125,6 +116,21 @@ char const* DtLuaObjectSerializer::parseBufferToTableKeyVals(lua_State* state, l
         text = skip(*theEntryTerminator, text, badEntry);
     }
     return *text ? text + 1 : text;
+}
+
+char const* DtLuaObjectSerializer::pushNext(lua_State* state, char const* text, int table)
+{
+    // The way through a luabind::object costs a reference, a quarter of a restore, and only a derived class can tell.
+    if (typeid(*this) == typeid(DtLuaObjectSerializer)) {
+        DtString typeName;
+        char const* const body = nextToken(*theValueSeparator, text, typeName);
+        if (typeName == "string"sv || typeName == "number"sv)
+            return pushLeaf(state, typeName, body);
+    }
+    luabind::object value = table == noTable ? luabind::object() : valueToFill(state, table);
+    text = deserializeObject(state, text, value);
+    value.push(state);
+    return text;
 }
 
 bool DtLuaObjectSerializer::isKeyNew(lua_State* state, int table, char const* tableText)
@@ -142,8 +148,14 @@ char const* DtLuaObjectSerializer::deserializeObject(lua_State* state, char cons
         return text;
     if (typeName == "table"sv)
         return readTable(state, text, value);
-    if (typeName != "nil"sv)
-        return readLeaf(state, typeName, text, value);
+    if (DtString ignored; typeName == "userdata"sv)
+        return nextToken(*theValueSeparator, text, ignored);
+    if (typeName != "nil"sv) {
+        text = pushLeaf(state, typeName, text);
+        // Without the second reference that an assignment would make.
+        popValue(state).swap(value);
+        return text;
+    }
 
     nil(state).swap(value);
     // It has no body, but in an entry the separator that would end one follows all the same.
@@ -159,8 +171,7 @@ char const* DtLuaObjectSerializer::readTable(lua_State* state, char const* text,
     return skip(*theValueSeparator, parseBufferToTableKeyVals(state, value, text), "Table closing error: ");
 }
 
-char const* DtLuaObjectSerializer::readLeaf(lua_State* state, DtString const& typeName, char const* text,
-                                            luabind::object& value)
+char const* DtLuaObjectSerializer::pushLeaf(lua_State* state, DtString const& typeName, char const* text)
 {
     DtString body;
     text = nextToken(*theValueSeparator, text, body);
@@ -173,11 +184,8 @@ char const* DtLuaObjectSerializer::readLeaf(lua_State* state, DtString const& ty
         lua_pushnumber(state, parsed(body.toDouble(), typeName));
     else if (typeName == "boolean"sv)
         lua_pushboolean(state, parsed(body.toBool(), typeName));
-    else if (typeName == "userdata"sv)
-        return text;
     else
         readUserdata(state, typeName, body).push(state);
-    popInto(state, value);
     return text;
 }
 

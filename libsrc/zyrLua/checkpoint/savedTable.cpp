@@ -3,6 +3,7 @@
 #include "zyrLua/luaObjectSerializer.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace zyrLua {
 namespace {
@@ -15,6 +16,8 @@ std::size_t findSeparator(std::string_view text, std::size_t from)
 {
     int braces = 0;
     for (std::size_t i = from; i < text.size(); ++i) {
+        if (braces > 0 && (i += std::strcspn(&text[i], "\\{}")) >= text.size())
+            break;
         if (text[i] == '\\')
             ++i;
         else if (text[i] == ':' && braces == 0)

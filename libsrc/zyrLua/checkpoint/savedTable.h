@@ -17,7 +17,7 @@ public:
     };
 
     /// The globals.
-    explicit SavedTable(std::string_view text) : body_(text) {}
+    explicit SavedTable(char const* text) : body_(text) {}
 
     /// What stands between the braces.
     std::string_view body() const { return body_; }

@@ -9,7 +9,7 @@
 using namespace zyrLua;
 
 DtLuaObjectSerializer::TableSeparator::TableSeparator(DtLuaObjectSerializer& serializer, lua_State* state,
-                                                      std::string_view text)
+                                                      char const* text)
     : serializer_(serializer), state_(state), globals_(text)
 {
 }

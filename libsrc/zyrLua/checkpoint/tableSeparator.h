@@ -17,7 +17,7 @@
 
 class ZYRLUA_INTERNAL DtLuaObjectSerializer::TableSeparator {
 public:
-    TableSeparator(DtLuaObjectSerializer& serializer, lua_State* state, std::string_view text);
+    TableSeparator(DtLuaObjectSerializer& serializer, lua_State* state, char const* text);
 
     void separate();
 

@@ -29,6 +29,11 @@ bool contains(Tables const& tables, luabind::object const& table)
     });
 }
 
+bool mayCallSerializers(int type)
+{
+    return type == LUA_TTABLE || type == LUA_TUSERDATA;
+}
+
 /// Of the table, key and value on top of the stack. A serializer may have removed the entry since it was fetched, and
 /// lua_next would then raise an error past our destructors.
 void requireEntry(lua_State* state)
@@ -166,10 +171,8 @@ void DtLuaObjectSerializer::parseTableKeyValsToBuffer(luabind::object const& tab
     lua_State* const state = table.interpreter();
     StackGuard const guard(state);
     table.push(state);
-    for (lua_pushnil(state); lua_next(state, -2) != 0; lua_pop(state, 1)) {
+    for (lua_pushnil(state); lua_next(state, -2) != 0; lua_pop(state, 1))
         writeEntry(state, out, visited);
-        requireEntry(state);
-    }
 }
 
 void DtLuaObjectSerializer::writeEntry(lua_State* state, std::string& out, Tables const& visited)
@@ -182,13 +185,17 @@ void DtLuaObjectSerializer::writeEntry(lua_State* state, std::string& out, Table
                                type == LUA_TTABLE ? visited : Tables());
     };
 
-    if (isLeftOut(state, keyType, valueType) || !write(-2, keyType))
+    if (isLeftOut(state, keyType, valueType))
         return;
-    out += *theValueSeparator;
-    // A userdata that nobody can write leaves the value empty, which reads as nil.
-    write(-1, valueType);
-    out += *theValueSeparator;
-    out += *theEntryTerminator;
+    if (write(-2, keyType)) {
+        out += *theValueSeparator;
+        // A userdata that nobody can write leaves the value empty, which reads as nil.
+        write(-1, valueType);
+        out += *theValueSeparator;
+        out += *theEntryTerminator;
+    }
+    if (mayCallSerializers(keyType) || mayCallSerializers(valueType))
+        requireEntry(state);
 }
 
 bool DtLuaObjectSerializer::isLeftOut(lua_State* state, int keyType, int valueType)

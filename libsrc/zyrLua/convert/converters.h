@@ -407,6 +407,10 @@ bool set(luabind::object const& value, Target& target, WithoutSetter withoutSett
     DtString const& name = target.propertyName();
     if (refusesNesting<Target>(name, value))
         return false;
+    // A finalizer could change the target, or the table that has just been found fit.
+    std::optional<CollectorPause> pause;
+    if (isTable(value))
+        pause.emplace(value.interpreter());
     auto const setter = lookUp(Unit<Target>::setters(), target.propertyType());
     if (!setter)
         return withoutSetter();

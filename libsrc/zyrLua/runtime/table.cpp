@@ -19,16 +19,6 @@ void callProtected(lua_State* state, lua_CFunction operation, int table, int val
         throw ScriptError(popErrorText(state));
 }
 
-bool isPlainTable(lua_State* state, int index)
-{
-    if (!lua_istable(state, index))
-        return false;
-    bool const hasMetatable = lua_getmetatable(state, index) != 0;
-    if (hasMetatable)
-        lua_pop(state, 1);
-    return !hasMetatable;
-}
-
 lua_State* stateOf(luabind::object const& table)
 {
     if (!table.is_valid())
@@ -48,6 +38,16 @@ luabind::object readField(luabind::object const& table, PushKey pushKey)
 }
 
 } // namespace
+
+bool isPlainTable(lua_State* state, int index)
+{
+    if (!lua_istable(state, index))
+        return false;
+    bool const hasMetatable = lua_getmetatable(state, index) != 0;
+    if (hasMetatable)
+        lua_pop(state, 1);
+    return !hasMetatable;
+}
 
 bool isValidKey(lua_State* state, int index)
 {

@@ -24,6 +24,8 @@ void getTable(lua_State* state, int table);
 /// Pops a value and the key below it.
 void setTable(lua_State* state, int table);
 void pushGlobal(lua_State* state, std::string_view name);
+/// A table without a metatable.
+bool isPlainTable(lua_State* state, int index);
 /// Neither nil nor NaN.
 bool isValidKey(lua_State* state, int index);
 

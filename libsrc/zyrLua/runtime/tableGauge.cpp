@@ -53,9 +53,11 @@ private:
     {
         table.isOpen = true;
         for (lua_pushnil(state_); lua_next(state_, -2) != 0; lua_pop(state_, 1)) {
-            table.size += 1 + (bytesAt(-2) + bytesAt(-1)) / bytesPerEntry;
-            bool const entersKey = walk_.entersKeys && lua_istable(state_, -2);
-            bool const entersValue = lua_istable(state_, -1);
+            int const keyType = lua_type(state_, -2);
+            int const valueType = lua_type(state_, -1);
+            table.size += 1 + (bytesAt(-2, keyType) + bytesAt(-1, valueType)) / bytesPerEntry;
+            bool const entersKey = walk_.entersKeys && keyType == LUA_TTABLE;
+            bool const entersValue = valueType == LUA_TTABLE;
             if ((!entersKey && !entersValue) || (walk_.skipsEntry && walk_.skipsEntry()))
                 continue;
             if (entersKey)
@@ -93,10 +95,7 @@ private:
         table.isOpen = false;
     }
 
-    std::size_t bytesAt(int index) const
-    {
-        return lua_type(state_, index) == LUA_TSTRING ? lua_objlen(state_, index) : 0;
-    }
+    std::size_t bytesAt(int index, int type) const { return type == LUA_TSTRING ? lua_objlen(state_, index) : 0; }
 
     lua_State* state_;
     TableWalk const& walk_;

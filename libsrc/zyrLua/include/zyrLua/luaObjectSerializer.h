@@ -110,9 +110,11 @@ private:
     /// A key that is a table or a userdata is read as a new one each time, and a shared table is read once for each
     /// path to it. False for such a key, below its value on the stack, unless it comes from the first of those texts.
     bool isKeyNew(lua_State* state, int table, char const* tableText);
+    /// Pushes a key or, given its table's index on the stack, the value for the key on top.
+    char const* pushNext(lua_State* state, char const* text, int table);
     char const* readTable(lua_State* state, char const* text, luabind::object& value);
     /// Any value that has a body of one token.
-    char const* readLeaf(lua_State* state, DtString const& typeName, char const* text, luabind::object& value);
+    char const* pushLeaf(lua_State* state, DtString const& typeName, char const* text);
     luabind::object readUserdata(lua_State* state, DtString const& typeName, DtString const& body);
 
     static constexpr char theValueSeparator[] = ":";
