@@ -120,8 +120,7 @@ char const* DtLuaObjectSerializer::parseBufferToTableKeyVals(lua_State* state, l
 
 char const* DtLuaObjectSerializer::pushNext(lua_State* state, char const* text, int table)
 {
-    // The way through a luabind::object costs a reference, a quarter of a restore, and only a derived class can tell.
-    if (typeid(*this) == typeid(DtLuaObjectSerializer)) {
+    if (!isDerived()) {
         DtString typeName;
         char const* const body = nextToken(*theValueSeparator, text, typeName);
         if (typeName == "string"sv || typeName == "number"sv)

@@ -180,6 +180,10 @@ void DtLuaObjectSerializer::writeEntry(lua_State* state, std::string& out, Table
     int const keyType = lua_type(state, -2);
     int const valueType = lua_type(state, -1);
     auto const write = [&](int index, int type) {
+        if (type == LUA_TSTRING && !isDerived()) {
+            writeEscaped("string", DtString(textAt(state, index)), out);
+            return true;
+        }
         // Each copy of the list takes a reference for every table in it, and only a table has a use for one.
         return serializeObject(luabind::object(luabind::from_stack(state, index)), out,
                                type == LUA_TTABLE ? visited : Tables());

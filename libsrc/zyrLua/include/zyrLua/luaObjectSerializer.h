@@ -18,6 +18,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <typeinfo>
 
 class DtAsciiSerializable;
 class DtSimManager;
@@ -98,6 +99,10 @@ protected:
 
 private:
     class TableSeparator;
+
+    /// Passing a plain value through a luabind::object costs a reference, which is a third of all the work, and only a
+    /// derived class can tell when we spare it that.
+    bool isDerived() const { return typeid(*this) != typeid(DtLuaObjectSerializer); }
 
     /// Throws a DtTemplatedException<300> for tables that are too deep, or that would be written too many times over.
     void requireWritable(luabind::object const& value);
