@@ -89,8 +89,8 @@ luabind::object rawGlobal(lua_State* state, std::string const& name)
     return luabind::rawget(luabind::globals(state), name);
 }
 
-/// A userdata that every state has of its own is saved by its global's name. The function gives
-/// that name, or null for a value that is none of its business.
+/// A userdata that every state has of its own is saved by its global's name. The function gives that name, or null for
+/// a value that is none of its business.
 void byGlobalName(DtLuaObjectSerializer& serializer, DtString const& typeName,
                   char const* (*nameOf)(luabind::object const&))
 {

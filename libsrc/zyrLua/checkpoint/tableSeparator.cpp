@@ -17,7 +17,7 @@ DtLuaObjectSerializer::TableSeparator::TableSeparator(DtLuaObjectSerializer& ser
 void DtLuaObjectSerializer::TableSeparator::separate()
 {
     luabind::object const globals = luabind::globals(state_);
-    findPlacesIn(places_.emplace_back(globals_, globals, addressOf(globals)));
+    findPlacesIn(places_.emplace_back(Place{globals_, globals, addressOf(globals)}));
 
     // From the outside in, since a place within a stand-in has no claim to its table.
     std::multimap<int, Places const*> byDepth;
@@ -51,7 +51,7 @@ void DtLuaObjectSerializer::TableSeparator::findPlacesIn(Place& place)
     for (SavedTable const& saved : place.saved.tables()) {
         luabind::object const key = readKey(saved.key());
         if (luabind::object const table = luabind::rawget(place.table, key); isTable(table)) {
-            place.inner.push_back(&places_.emplace_back(saved, table, addressOf(table), &place, key));
+            place.inner.push_back(&places_.emplace_back(Place{saved, table, addressOf(table), &place, key}));
             findPlacesIn(*place.inner.back());
         }
     }
@@ -99,7 +99,7 @@ double DtLuaObjectSerializer::TableSeparator::likeness(Place const& place)
 
 luabind::object DtLuaObjectSerializer::TableSeparator::makeStandIn(Place const& place)
 {
-    luabind::object const standIn = copyWhatIsNotSaved(place.table);
+    luabind::object standIn = copyWhatIsNotSaved(place.table);
     // These are about to be overwritten. They are there so that a __newindex sees no more than it would have.
     for (auto const& entry : place.saved.entries()) {
         luabind::object const key = readKey(entry.key);

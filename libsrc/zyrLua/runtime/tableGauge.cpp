@@ -38,7 +38,8 @@ private:
 
     Table& visit(int depth)
     {
-        auto const [known, isNew] = tables_.try_emplace(lua_topointer(state_, -1), std::pmr::vector<Table*>(&memory_));
+        auto const [known, isNew] =
+            tables_.try_emplace(lua_topointer(state_, -1), Table{std::pmr::vector<Table*>(&memory_)});
         Table& table = known->second;
         if (!isNew)
             repeat(table, depth);
