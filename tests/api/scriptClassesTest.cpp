@@ -1,8 +1,10 @@
 // Classes that a script declares, and its finalizers.
 #include "support/scriptTest.h"
 
+#include "host/sim/scripting/scriptedTaskManager.h"
 #include "host/sim/tasks/handlers.h"
 #include "host/sim/tasks/messageInterface.h"
+#include "host/util/console.h"
 
 namespace {
 
@@ -46,20 +48,26 @@ private:
 
 TEST_F(ScriptClasses, AClassOutlivesItsCoroutineAndItsGlobal)
 {
-    PoisoningAllocator allocator;
-    auto const script = load("");
-    lua_setallocf(script->getLuaState(), PoisoningAllocator::allocate, &allocator);
-    Lua const lua(*script);
-    lua.run(R"(coroutine.wrap(function()
-                   class("Ma" .. "rk")(Location3D)
-                   kept, _G["Ma" .. "rk"] = _G["Ma" .. "rk"], nil
-                   refusal = select(2, pcall(class, {}))
-               end)()
-               function kept:__init() Location3D.__init(self, 0, 0, 4) end
-               kept.height = property(function(self) return self:getAlt() end))");
-    lua.run("for i = 1, 200 do _G['filler' .. i] = i end; collectgarbage(); collectgarbage()");
-    EXPECT_EQ(lua.show("kept().height, tostring(kept):sub(1, 10), refusal"),
-              R"(4, "class Mark", "invalid construct, expected class name")");
+    constexpr char declaration[] = R"(class("Ma" .. "rk")(Location3D)
+                                      kept, _G["Ma" .. "rk"] = _G["Ma" .. "rk"], nil
+                                      refusal = select(2, pcall(class, {})))";
+    TempDirectory const modules;
+    modules.write("mark.lua", declaration);
+    sim().scriptedTaskManager().scriptResourceManager("lua")->setScriptPaths({modules.path()});
+
+    for (char const* const declare : {declaration, "zyr:require('mark')", "require('mark')"}) {
+        SCOPED_TRACE(declare);
+        PoisoningAllocator allocator;
+        auto const script = load("");
+        lua_setallocf(script->getLuaState(), PoisoningAllocator::allocate, &allocator);
+        Lua const lua(*script);
+        lua.run(std::string("coroutine.wrap(function() ") + declare + R"( end)()
+                 function kept:__init() Location3D.__init(self, 0, 0, 4) end
+                 kept.height = property(function(self) return self:getAlt() end))");
+        lua.run("for i = 1, 200 do _G['filler' .. i] = i end; collectgarbage(); collectgarbage()");
+        EXPECT_EQ(lua.show("kept().height, tostring(kept):sub(1, 10), refusal"),
+                  R"(4, "class Mark", "invalid construct, expected class name")");
+    }
 }
 
 TEST_F(ScriptClasses, AFinalizerMayComeToAClassThatTheClosingStateHasDestroyed)
@@ -96,11 +104,10 @@ TEST_P(Finalizers, ThatRaiseAtEveryTurnOfTheCollectorLoseNoData)
     // Each finalizer leaves the next behind, and the collector runs a whole cycle whenever it gets the chance.
     auto const script = makeInterface({.scriptId = DtScriptId("loose"), .text = std::string(GetParam()) + R"(
         function finalize() if not calm then litter(); collectgarbage("restart"); error("finalized", 0) end end
-        function receiveTextMessage() end
-        function onSpeed() end
-        function tick() end
-        function check() return true end
-        function saveState() end
+        for _, event in ipairs({"init", "checkInit", "tick", "check", "suspend", "resume", "receiveTextMessage",
+                                "entityDestroyed", "saveState", "onSpeed"}) do
+            _G[event] = function() return true end
+        end
         zyr:addPostSetDataCallback("set-speed", "onSpeed")
         collectgarbage(); collectgarbage("setstepmul", 0); collectgarbage("stop"); litter())"},
                                       parameters);
@@ -112,9 +119,14 @@ TEST_P(Finalizers, ThatRaiseAtEveryTurnOfTheCollectorLoseNoData)
     text.setReport(report);
     DtSetDataRequestMessage set;
     set.setSetDataRequest(*DtSetDataRequest::factory().create(DtSetDataType("set-speed")));
+    DtConsoleCommandManager& console = DtConsoleCommandManager::globalConsoleCommandManager();
     for (auto const& event : std::initializer_list<std::function<void()>>{
-             [&] { script->invokeTick(); }, [&] { script->invokeCheck(); }, [&] { script->processTextReport(&text); },
-             [&] { script->processPostSetData(&set); }, [&] { EXPECT_TRUE(script->importTaskParams(state)); }}) {
+             [&] { script->invokeInit(); }, [&] { script->invokeCheckInit(); }, [&] { script->invokeTick(); },
+             [&] { script->invokeCheck(); }, [&] { script->invokeSuspend(); }, [&] { script->invokeResume(); },
+             [&] { script->processTextReport(&text); }, [&] { script->processPostSetData(&set); },
+             [&] { script->processEntityDestroyed(); }, [&] { EXPECT_TRUE(script->importTaskParams(state)); },
+             [&] { console.execute("lua dump 0"); }, [&] { console.execute("lua printSize 0"); },
+             [&] { console.execute("lua gc"); }}) {
         lua_gc(state, LUA_GCRESTART, 0);
         event();
         EXPECT_EQ(lua_gettop(state), 0);

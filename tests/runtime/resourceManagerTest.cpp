@@ -1,6 +1,9 @@
 #include "support/scriptTest.h"
 
 #include "host/sim/scripting/scriptedTaskManager.h"
+#include "host/sim/tasks/handlers.h"
+#include "host/sim/tasks/messageInterface.h"
+#include "host/util/console.h"
 #include "zyrLua/luaScriptResourceManager.h"
 
 #include <atomic>
@@ -132,9 +135,18 @@ TEST_F(OutOfMemoryInAScript, FailsWhatWasAskedAndNoMore)
     auto const script = load(R"(
         legs = {{n = 1}, {n = 2}}; leg = legs[1]
         function init() leg, here = legs[2], this:getLocation3D() end
-        function check() return true end)");
+        function check() return true end
+        function tick() local t = {} end
+        function onSpeed(request) speeds = (speeds or 0) + 1 end
+        function receiveTextMessage(text) heard = text end
+        zyr:addPostSetDataCallback("set-speed", "onSpeed"))");
     script->invokeInit();
     std::unique_ptr<DtReaderWriter> const saved(script->saveState());
+    DtTextReport report;
+    DtReportMessage text;
+    text.setReport(report);
+    DtSetDataRequestMessage set;
+    set.setSetDataRequest(*DtSetDataRequest::factory().create(DtSetDataType("set-speed")));
 
     starve(1, [&] {
         // The pool's own failures are not the subject here.
@@ -144,6 +156,14 @@ TEST_F(OutOfMemoryInAScript, FailsWhatWasAskedAndNoMore)
 
         script->loadState(saved.get());
         script->invokeCheck();
+        script->invokeTick();
+        script->invokeSuspend();
+        script->invokeResume();
+        script->processEntityDestroyed();
+        script->processPostSetData(&set);
+        script->processTextReport(&text);
+        DtConsoleCommandManager::globalConsoleCommandManager().execute("lua dump 0");
+        DtConsoleCommandManager::globalConsoleCommandManager().execute("lua printSize 0");
         delete script->saveState();
     });
     EXPECT_EQ(Lua(*script).show("legs, leg"), "{{n=1}, {n=2}}, {n=2}");
