@@ -31,6 +31,8 @@ TEST_F(AnimationModels, FramesInterpolateTheRowsFromWhereTheObjectStood)
 
     run("model:setAnimationFrame(7)");
     EXPECT_EQ(show("model:animationFrame(), model:elapsedAnimationTime(), model:isFinished()"), "7, 3, true");
+    run("model:setAnimationFrame(-3)");
+    EXPECT_EQ(show("model:animationFrame(), model:elapsedAnimationTime(), model:isFinished()"), "1, 0, false");
     run("model:reset()");
     EXPECT_EQ(show("model:isFinished(), round(model:location(model:animationFrame()))"), "false, {100, 0, 0}");
 }

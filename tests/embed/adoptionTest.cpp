@@ -14,7 +14,8 @@ namespace {
 constexpr char text[] = R"(
     local parameters = taskParameters or setParameters
     local function print(...) zyr:printInfo(table.concat({...}, " ")) end
-    print(this:getName(), taskParameters and "task" or "set", parameters.word, zyr:require("shared"), require("beside"))
+    print(this:getName(), taskParameters and "task" or "set", parameters.word, zyr:require("shared"), require("beside"),
+          zyr:getSystemName())
 
     function init() ticks, post = 0, this:getLocation3D(); zyr:setTickPeriod(5) end
     function tick() ticks = ticks + 1; print("tick", ticks, post:dataType()) end
@@ -55,13 +56,14 @@ TEST(Adoption, TheGuidesCallsRunAScriptAndCarryItThroughACheckpoint)
             script->setController(&entity->taskController());
             script->setTaskId(taskId);
             script->setScriptId(scriptId);
+            script->setSystemName("radio");
             script->setScriptPath(home.path());
             script->setIsSet(kind == "set");
             script->setTaskVariables(variables);
             script->init();
             return script;
         };
-        std::string const loaded = "Scout " + kind + " hello shared beside\n";
+        std::string const loaded = "Scout " + kind + " hello shared beside radio\n";
 
         auto script = makeInterface();
         EXPECT_TRUE(script->loadScript(false));

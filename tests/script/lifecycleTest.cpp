@@ -3,8 +3,18 @@
 #include "host/sim/objects/objectManager.h"
 #include "host/sim/scripting/scriptedTaskManager.h"
 #include "host/sim/tasks/taskController.h"
+#include "zyrLua/luaScriptResourceManager.h"
 
 namespace {
+
+/// A host's interface that takes the full collections upon itself, to spread them over its steps.
+class SpreadingCollections : public DtLuaScriptInterfaceImpl {
+public:
+    static DtScriptInterface* creator() { return new SpreadingCollections; }
+    void collectGarbage() override { ++collections; }
+
+    int collections = 0;
+};
 
 class Lifecycle : public ScriptTest {
 protected:
@@ -113,6 +123,17 @@ TEST_F(Lifecycle, ACollectionPrecedesEveryHundredthEvent)
     for (int i = 0; i < 250; ++i)
         script->invokeTick();
     EXPECT_EQ(Lua(*script).show("seen"), "{99, 199}");
+}
+
+TEST_F(Lifecycle, AHostsOwnInterfaceMayCollectInItsOwnTime)
+{
+    sim().scriptedTaskManager().addLanguage(
+        "lua", SpreadingCollections::creator,
+        std::unique_ptr<DtScriptResourceManager>(DtLuaScriptResourceManager::creator()));
+    int const task = start(ownship(), "spread", "function collectgarbage() error('collected in step') end");
+    step(250);
+    EXPECT_EQ(dynamic_cast<SpreadingCollections&>(interfaceOf(ownship(), task)).collections, 2);
+    EXPECT_THAT(log.records(), IsEmpty());
 }
 
 TEST_F(Lifecycle, AFailedLoadIsReportedAndLeavesNoState)
