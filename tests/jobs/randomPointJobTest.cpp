@@ -73,6 +73,15 @@ TEST_F(RandomPointJob, PointsObeyEachRuleAlsoAcrossACheckpoint)
     EXPECT_EQ(show("job:dataType(), job:getObject()"), answer);
 }
 
+TEST_F(RandomPointJob, ATextCutAmongItsBoundaryIsRefused)
+{
+    for (char const* const progress : {"number_of_points = 5000", "number_of_points = 1"}) {
+        run(std::string("job = zyr:generateRandomPoints{boundary = field, ") + progress + "}");
+        step();
+        expectTruncationsRefused();
+    }
+}
+
 TEST_F(RandomPointJob, WithoutRoomItReturnsFewerUnlessTheSpacingMayGive)
 {
     std::string const crowd = "number_of_points = 30, boundary = field, min_distance_between_points = 10";

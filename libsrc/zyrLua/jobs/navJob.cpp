@@ -138,10 +138,11 @@ bool DtLuaNavJob::read(DtString const& text)
     second_.deserialize(fields[secondField]);
     points_.assign(points->begin(), points->end());
 
-    // A text that ends here leaves the job's own fields at their defaults.
+    // A text that ends here leaves the job's own fields at their defaults. But one that ends in a point may have been
+    // cut inside it, as only the separator after a point shows that it is whole.
     std::size_t const next = leadingFields + points_.size();
     if (next == fields.size())
-        return true;
+        return points_.empty() || refuseDamagedText(objectType());
 
     DtString const rest = fields.from(next);
     std::string_view buffer = rest;

@@ -1,7 +1,8 @@
 // The base of the jobs that put a query to the navigation data. The host works on the query, and in each step the
 // scenario's job manager lets the job look for the answer. All of it happens on the simulation thread.
 //
-// The checkpoint text is "name;first;second;n;p1;...;pn", followed by the job's state and its own fields.
+// The checkpoint text is "name;first;second;n;p1;...;pn", followed by the job's state and its own fields. A text
+// that stops before the state is read only when it has no points, since it could have been cut inside the last one.
 #pragma once
 
 #include "host/messages/bufferSerialize.h"
