@@ -1,6 +1,7 @@
 #include "support/scriptTest.h"
 
 #include "host/messages/builtInContents.h"
+#include "host/messages/objectMessages.h"
 #include "host/model/enumerations.h"
 #include "host/model/factory.h"
 #include "host/sim/objects/animationModel.h"
@@ -120,6 +121,22 @@ TEST_F(TaskSetBuilder, MatchesANestedChildByItsNameOrItsKeys)
     add(drive);
     for (std::string const key : {"max_speed", "['max-speed']", "topspeed"})
         EXPECT_EQ(describe(task("drive", "{limits = {" + key + " = 3}}")->registry()[0]), "max-speed=3") << key;
+
+    // And the receiver gets it so.
+    std::vector<std::string> received;
+    object("Hostile")
+        .messageInterface()
+        .callbacks(drive.type())
+        .add(
+            [](DtZyrObjectMessage const* message, void* texts) {
+                auto const& limits = dynamic_cast<DtTaskMessage const&>(*message).task()->registry()[0];
+                static_cast<std::vector<std::string>*>(texts)->push_back(describe(limits));
+            },
+            &received);
+    run("zyr:sendTask(hostile, 'drive', {limits = {max_speed = 4}})\n"
+        "zyr:sendTask(hostile, 'drive', {limits = {['max-speed'] = 5}})");
+    step();
+    EXPECT_THAT(received, ElementsAre("max-speed=4", "max-speed=5"));
 }
 
 TEST_F(TaskSetBuilder, NamesWhatIsWrongAndSendsNothing)
