@@ -20,6 +20,7 @@ TEST_F(Sharing, ARestoreKeepsWhatWasSharedAndMergesNothingElse)
     std::string const ring = "a = {n = 1}; b = {n = 2, next = a}; a.next = b; X = a";
     std::string const tree =
         "root = {kids = {}}; for n = 1, 2 do root.kids[n] = {n = n, up = root} end; X = root.kids[1]";
+    std::string const vectors = "X = Vector3D(1, 0, 0); legs = {X, {at = X}}; alias = legs";
     Case const cases[] = {
         {legs, "X = legs[3]", "legs, X", "{{n=1}, {n=2}, {n=3}}, {n=3}"},
         {legs, "X.n = 9", "legs[1], X == legs[1]", "{n=9}, true"},
@@ -50,6 +51,14 @@ TEST_F(Sharing, ARestoreKeepsWhatWasSharedAndMergesNothingElse)
          "all[1], X", "{n=1}, {n=2}"},
         {"all = {{}}; X = all[1]", "X[this] = 1; X[{}] = 2; X.inner = {[this] = 3}", "count(X), count(X.inner)",
          "3, 1"},
+        // A value of a class is shared as a table is, though never filled.
+        {vectors, "X:setNorthEastDown(2, 0, 0)",
+         "rawequal(legs[1], X), rawequal(legs[2].at, X), rawequal(alias[1], X), legs[2].at:getNorth()",
+         "true, true, true, 2"},
+        {vectors, "legs[1] = Vector3D(3, 0, 0)", "rawequal(legs[1], X), rawequal(legs[2].at, X), legs[1]:getNorth()",
+         "false, true, 3"},
+        {vectors, "X = X:makeCopy(); X:setNorthEastDown(2, 0, 0)",
+         "rawequal(legs[1], legs[2].at), rawequal(legs[1], X), legs[1]:getNorth(), X:getNorth()", "true, false, 1, 2"},
         {"zyr:setCheckpointMode(true); all = checkpointState; all.legs = {{n = 1}, {n = 2}}; all.X = all.legs[1]",
          "all.X = all.legs[2]", "all.legs, all.X", "{{n=1}, {n=2}}, {n=2}"},
     };

@@ -18,6 +18,9 @@ namespace {
 constexpr char badEntry[] = "Error parsing lua state: ";
 constexpr char badValue[] = "Cannot parse ";
 constexpr int noTable = 0;
+/// Its address is the key in the registry of the values that the restore has put in place of the text's values of a
+/// class. Lua holds them, since a Lua error may skip our destructors.
+constexpr char restoredValues = 0;
 
 [[noreturn]] void fail(char const* problem, std::string_view detail)
 {
@@ -62,6 +65,31 @@ void assign(lua_State* state, int table)
     }
 }
 
+void pushRestoredValues(lua_State* state)
+{
+    lua_pushlightuserdata(state, const_cast<char*>(&restoredValues));
+    lua_rawget(state, LUA_REGISTRYINDEX);
+}
+
+/// Until the outermost table has been read.
+class RestoredValues {
+public:
+    explicit RestoredValues(lua_State* state) : state_(state) { set(true); }
+    RestoredValues(RestoredValues const&) = delete;
+    RestoredValues& operator=(RestoredValues const&) = delete;
+    ~RestoredValues() { set(false); }
+
+private:
+    void set(bool isKept)
+    {
+        lua_pushlightuserdata(state_, const_cast<char*>(&restoredValues));
+        isKept ? lua_newtable(state_) : lua_pushnil(state_);
+        lua_rawset(state_, LUA_REGISTRYINDEX);
+    }
+
+    lua_State* state_;
+};
+
 template <class Value>
 Value parsed(std::optional<Value> const& value, DtString const& typeName)
 {
@@ -100,19 +128,25 @@ char const* DtLuaObjectSerializer::parseBufferToTableKeyVals(lua_State* state, l
     table.push(state);
     int const index = lua_gettop(state);
     char const* const start = text;
-    if (nesting_ == 0)
+    std::optional<RestoredValues> restored;
+    if (nesting_ == 0) {
         sourcesOfKeys_.clear();
+        restored.emplace(state);
+    }
     while (*text && *text != '}') {
         char const* const entry = text;
         text = pushNext(state, text, noTable);
         if (!isValidKey(state, -1))
             fail(badEntry, entry);
 
+        char const* const value = text;
         text = pushNext(state, text, index);
-        if (isKeyNew(state, index, start))
+        if (isKeyNew(state, index, start)) {
+            shareAsTheTextDid(state, index, {value, static_cast<std::size_t>(text - value)});
             assign(state, index);
-        else
+        } else {
             lua_pop(state, 2);
+        }
         text = skip(*theEntryTerminator, text, badEntry);
     }
     return *text ? text + 1 : text;
@@ -137,6 +171,47 @@ bool DtLuaObjectSerializer::isKeyNew(lua_State* state, int table, char const* ta
     int const type = lua_type(state, -2);
     return (type != LUA_TTABLE && type != LUA_TUSERDATA) ||
            sourcesOfKeys_.try_emplace(lua_topointer(state, table), tableText).first->second == tableText;
+}
+
+void DtLuaObjectSerializer::shareAsTheTextDid(lua_State* state, int table, std::string_view valueText)
+{
+    int const value = lua_gettop(state);
+    if (lua_type(state, value) != LUA_TUSERDATA)
+        return;
+    pushRestoredValues(state);
+    int const restored = lua_gettop(state);
+    lua_pushvalue(state, value - 1);
+    lua_rawget(state, table);
+    int const earlier = lua_gettop(state);
+    if (!lua_istable(state, restored) || lua_type(state, earlier) != LUA_TUSERDATA ||
+        lua_rawequal(state, earlier, value))
+        return lua_settop(state, value);
+
+    lua_pushvalue(state, earlier);
+    lua_rawget(state, restored);
+    if (lua_istable(state, -1)) {
+        lua_pushlstring(state, valueText.data(), valueText.size());
+        lua_rawget(state, -2);
+        if (!lua_isnil(state, -1))
+            lua_replace(state, value);
+    }
+    // A table that is reached by two paths is filled twice, and must then keep what it got the first time.
+    for (int const place : {earlier, value}) {
+        lua_settop(state, earlier);
+        lua_pushvalue(state, place);
+        lua_rawget(state, restored);
+        if (lua_isnil(state, -1)) {
+            lua_pop(state, 1);
+            lua_newtable(state);
+            lua_pushvalue(state, place);
+            lua_pushvalue(state, -2);
+            lua_rawset(state, restored);
+        }
+        lua_pushlstring(state, valueText.data(), valueText.size());
+        lua_pushvalue(state, value);
+        lua_rawset(state, -3);
+    }
+    lua_settop(state, value);
 }
 
 char const* DtLuaObjectSerializer::deserializeObject(lua_State* state, char const* text, luabind::object& value)

@@ -115,6 +115,9 @@ private:
     /// A key that is a table or a userdata is read as a new one each time, and a shared table is read once for each
     /// path to it. False for such a key, below its value on the stack, unless it comes from the first of those texts.
     bool isKeyNew(lua_State* state, int table, char const* tableText);
+    /// Given the value for the key on top of the stack, and its text: where the script's text had put one value of a
+    /// class in several places that were saved alike, they get one restored value, as they would one filled table.
+    void shareAsTheTextDid(lua_State* state, int table, std::string_view valueText);
     /// Pushes a key or, given its table's index on the stack, the value for the key on top.
     char const* pushNext(lua_State* state, char const* text, int table);
     char const* readTable(lua_State* state, char const* text, luabind::object& value);
