@@ -497,4 +497,37 @@ TEST_F(Reactions, EnablingAgainReplacesAndAnErrorDisables)
     EXPECT_THAT(log.warnings(), HasSubstr("no reactive script named \"test\""));
 }
 
+TEST_F(Reactions, EndOnceHoweverTheirLastStepGoes)
+{
+    struct Case {
+        char const* object;
+        std::string ending;
+        std::string events;
+    };
+    for (auto const& [name, ending, events] : std::initializer_list<Case>{
+             // The new one watches from the next step, and the old one no more.
+             {"Carrier", "zyr:executeSetData('set-reactive-task-enabled', {script_id = 'last'})",
+              "checkInit\ncheck\ninit\nshutdown\ndisable\ncheckInit\ncheck\ncheck\n"},
+         }) {
+        define({.scriptId = DtScriptId("last"),
+                .text = R"(
+                local function say(event) zyr:printInfo(event) end
+                for event in ("checkInit shutdown disable"):gmatch("%a+") do _G[event] = function() say(event) end end
+                function check()
+                    say("check")
+                    return not this:hasStateProperty("reacted")
+                end
+                function init()
+                    say("init")
+                    this:setStateProperty("reacted", true, true)
+                    zyr:endTask(true) )" +
+                        ending + " end",
+                .kind = DtScriptKind::reactiveTask});
+        run("zyr:sendSetData(zyr:getSimObjectByName('" + std::string(name) +
+            "'), 'set-reactive-task-enabled', {script_id = 'last'})");
+        step(3);
+        EXPECT_EQ(log.infos(), events) << ending;
+    }
+}
+
 } // namespace

@@ -37,7 +37,8 @@ public:
     bool watchAgain() override
     {
         status_.setScriptActive(false);
-        if (scriptInterface()->hasFailed())
+        // Enabled again while it was ending, it has been replaced, and the other one watches in its place.
+        if (!set_.tasks_.contains(taskId()) || scriptInterface()->hasFailed())
             return false;
         scriptInterface()->invokeShutdown();
         return !scriptInterface()->hasFailed();
