@@ -499,35 +499,44 @@ TEST_F(Reactions, EnablingAgainReplacesAndAnErrorDisables)
 
 TEST_F(Reactions, EndOnceHoweverTheirLastStepGoes)
 {
+    std::string const reacted = "checkInit\ncheck\ninit\nshutdown\ndisable\n";
     struct Case {
         char const* object;
         std::string ending;
         std::string events;
     };
     for (auto const& [name, ending, events] : std::initializer_list<Case>{
+             {"Hostile", "function finish() zyr:deleteObject(this) end", reacted},
+             {"Drone", "function shutdown() say('shutdown') error('in shutdown') end", reacted},
              // The new one watches from the next step, and the old one no more.
-             {"Carrier", "zyr:executeSetData('set-reactive-task-enabled', {script_id = 'last'})",
-              "checkInit\ncheck\ninit\nshutdown\ndisable\ncheckInit\ncheck\ncheck\n"},
+             {"Carrier", "function finish() zyr:executeSetData('set-reactive-task-enabled', {script_id = 'last'}) end",
+              reacted + "checkInit\ncheck\ncheck\n"},
          }) {
         define({.scriptId = DtScriptId("last"),
                 .text = R"(
-                local function say(event) zyr:printInfo(event) end
+                function say(event) zyr:printInfo(event) end
                 for event in ("checkInit shutdown disable"):gmatch("%a+") do _G[event] = function() say(event) end end
                 function check()
                     say("check")
                     return not this:hasStateProperty("reacted")
                 end
+                function finish() end
                 function init()
                     say("init")
                     this:setStateProperty("reacted", true, true)
-                    zyr:endTask(true) )" +
-                        ending + " end",
+                    zyr:endTask(true)
+                    finish()
+                end
+                )" + ending,
                 .kind = DtScriptKind::reactiveTask});
         run("zyr:sendSetData(zyr:getSimObjectByName('" + std::string(name) +
             "'), 'set-reactive-task-enabled', {script_id = 'last'})");
         step(3);
         EXPECT_EQ(log.infos(), events) << ending;
     }
+    std::string const errors = log.errors();
+    EXPECT_THAT(errors, HasSubstr("in shutdown"));
+    EXPECT_EQ(errors.find("in shutdown"), errors.rfind("in shutdown"));
 }
 
 } // namespace

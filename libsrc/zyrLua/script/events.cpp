@@ -52,14 +52,20 @@ bool DtLuaScriptInterfaceImpl::invokeResume()
 
 void DtLuaScriptInterfaceImpl::invokeShutdown()
 {
-    if (beginEvent())
-        callLuaNoArgFunction("shutdown");
+    if (!beginEvent())
+        return;
+    callLuaNoArgFunction("shutdown");
+    ending_ = Ending::shutDown;
 }
 
 void DtLuaScriptInterfaceImpl::invokeDisable()
 {
-    if (beginEvent())
-        callLuaNoArgFunction("disable");
+    bool const hasShutDown = ending_ == Ending::shutDown;
+    if (!beginEvent())
+        return;
+    callLuaNoArgFunction("disable");
+    if (hasShutDown)
+        ending_ = Ending::disabled;
 }
 
 bool DtLuaScriptInterfaceImpl::invokeCheck()
@@ -83,6 +89,7 @@ bool DtLuaScriptInterfaceImpl::beginEvent()
 {
     if (!state_ || !entity())
         return false;
+    ending_ = Ending::running;
     updateFuncCallCount();
     return true;
 }

@@ -116,8 +116,11 @@ void DtLuaScriptInterfaceImpl::unloadScript()
 {
     if (!state_)
         return;
-    invokeShutdown();
-    invokeDisable();
+    // A host may have ended the run itself, as at the end of a reaction, and then let the script go.
+    if (ending_ == Ending::running)
+        invokeShutdown();
+    if (ending_ == Ending::shutDown)
+        invokeDisable();
     setLuaState(nullptr);
 }
 
@@ -135,6 +138,8 @@ void DtLuaScriptInterfaceImpl::setLuaState(lua_State* state)
         checkpointTable_.reset();
         lua_close(state_);
     }
+    if (state_ != state)
+        ending_ = Ending::running;
     state_ = state;
 }
 

@@ -442,6 +442,8 @@ private:
     /// Owned. Not a unique_ptr, which would be null while the state's finalizers can still call us.
     lua_State* state_ = nullptr;
     unsigned eventCount_ = 0;
+    /// How far the host has ended the script's run since its last other event. Unloading repeats neither step.
+    enum class Ending { running, shutDown, disabled } ending_ = Ending::running;
     std::vector<std::unique_ptr<DtLuaScriptInterfaceExtension>> extensions_;
     std::unique_ptr<luabind::object> checkpointTable_;
 };
