@@ -1,5 +1,6 @@
 #include "support/scriptTest.h"
 
+#include "host/sim/objects/objectManager.h"
 #include "host/sim/scripting/scriptedTaskManager.h"
 #include "zyrLua/luaScriptInterfaceExtension.h"
 
@@ -55,6 +56,22 @@ TEST_F(Extensions, EachStateGetsThoseThatAreMeantForItsObject)
     EXPECT_EQ(log.infos(), "-all ~all -mine ~mine -all ~all -own ~own +mine +all +own ");
     script.reset();
     EXPECT_EQ(log.infos(), "-mine ~mine -all ~all -own ~own ");
+}
+
+TEST_F(Extensions, OneForAnObjectEndsWithItThoughAnotherTakesItsPlace)
+{
+    DtZyrObject* const hostile = &object("Hostile");
+    Impl::addLuaScriptInterfaceExtension(Probe::create, hostile, other);
+    sim().objectManager().deleteObject(hostile->uuid());
+    step();
+    // New objects are likely to be given the memory of the one that has gone.
+    for (int made = 0; made < 20; ++made)
+        start(world.addEntity("Late" + std::to_string(made), ownship().entityType(), DtForceTable::opposing, made, 9),
+              "late", "");
+    EXPECT_EQ(log.infos(), "");
+
+    Impl::removeLuaScriptInterfaceExtension(Probe::create, hostile, other);
+    EXPECT_THAT(Impl::theLuaInterfaceExtensions, IsEmpty());
 }
 
 class Require : public ScriptTest {

@@ -22,7 +22,8 @@ void DtLuaScriptInterfaceImpl::addLuaScriptInterfaceExtension(ExtensionCreator c
 void DtLuaScriptInterfaceImpl::addLuaScriptInterfaceExtension(ExtensionCreator creator, DtZyrObject const* filter,
                                                               void* userData)
 {
-    theLuaInterfaceExtensions.push_back({creator, filter, userData});
+    theLuaInterfaceExtensions.push_back(
+        {creator, filter, userData, filter ? filter->reference() : DtSharedZyrObjectReference()});
 }
 
 void DtLuaScriptInterfaceImpl::removeLuaScriptInterfaceExtension(ExtensionCreator creator, void* userData)
@@ -50,9 +51,9 @@ bool DtLuaScriptInterfaceImpl::initializeZYRLuaExtensions(lua_State* state)
         DtLuaAppendPath(state, directories);
 
         // Copies, since an extension may add or remove registrations while it attaches.
-        for (auto const& [creator, filter, userData] : std::vector(theLuaInterfaceExtensions)) {
-            if (!filter || filter == entity())
-                addExtension(creator, userData, state);
+        for (auto const& registered : std::vector(theLuaInterfaceExtensions)) {
+            if (registered.isFor(entity()))
+                addExtension(registered.creator, registered.userData, state);
         }
         for (auto const& [creator, userData] : std::vector(runningObject().scriptExtensions))
             addExtension(creator, userData, state);

@@ -14,6 +14,7 @@
 // For the simulation thread only.
 #pragma once
 
+#include "host/sim/objects/objectReference.h"
 #include "host/sim/scripting/scriptInterface.h"
 #include "host/util/objectDebugger.h"
 #include "zyrLua/export.h"
@@ -82,8 +83,15 @@ public:
         ExtensionCreator creator;
         DtZyrObject const* filter; ///< The one object whose scripts get it. Null for all.
         void* userData;
+        /// The filter's own reference, since an object made after it is deleted may take its address.
+        DtSharedZyrObjectReference target = {};
 
-        bool operator==(LuaExtension const&) const = default;
+        /// By the pointer alone, which may be all that a caller still has of a deleted object.
+        bool operator==(LuaExtension const& other) const
+        {
+            return creator == other.creator && filter == other.filter && userData == other.userData;
+        }
+        bool isFor(DtZyrObject const* object) const { return !filter || (target.isValid() && target.get() == object); }
     };
     static std::vector<LuaExtension> theLuaInterfaceExtensions;
 
