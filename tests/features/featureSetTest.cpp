@@ -117,6 +117,24 @@ TEST_F(FeatureSet, ARefusedFilterChangesNothing)
     expectShown({{"set:isLoaded(), names(set)", R"(true, "Hall, School")"}});
 }
 
+TEST_F(FeatureSet, KeptBeyondItsScenarioItRaisesInsteadOfReachingIt)
+{
+    std::optional<DtBuiltInWorld> other(std::in_place);
+    DtLuaFeatureSet idle(&other->simManager(), "building");
+    DtLuaFeatureSet const loaded = DtLuaFeatureSet(idle).load();
+    other->simManager().terrain().terrainInterface().jobManager().waitForAll();
+    other.reset();
+    setGlobal("idle", idle);
+    setGlobal("loaded", loaded);
+
+    constexpr char gone[] = "The scenario of the feature set has gone.";
+    expectErrors({{"idle:load()", gone},
+                  {"idle:filter(box(-200, 50, 50, 200))", gone},
+                  {"loaded:filter{isAreal = true}", gone},
+                  {"loaded:getGeometry(1)", gone}});
+    expectShown({{"loaded:isLoaded(), loaded:getFeatureCount(), loaded:isArealFeature(12)", "true, 12, true"}});
+}
+
 TEST_F(FeatureSetOnGeocentricTerrain, FeaturesMeetAScriptsGeometry)
 {
     run("hall = loaded(zyr:getFeaturesWithinRange(at(0, 150), 5)):getGeometry(1)");

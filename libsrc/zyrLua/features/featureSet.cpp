@@ -55,9 +55,9 @@ DtFeatureGeometry areaWithin(std::vector<DtLocation3D> const& outline)
 
 } // namespace
 
-DtLuaFeatureSet::DtLuaFeatureSet(DtSimManager* simManager, std::string queryText)
-    : simManager_(simManager), queryText_(std::move(queryText))
+DtLuaFeatureSet::DtLuaFeatureSet(DtSimManager* simManager, std::string queryText) : queryText_(std::move(queryText))
 {
+    setSimManager(simManager);
     if (!queryText_.empty())
         terms_.emplace(queryKey, queryText_);
 }
@@ -65,6 +65,19 @@ DtLuaFeatureSet::DtLuaFeatureSet(DtSimManager* simManager, std::string queryText
 DtAsciiSerializable* DtLuaFeatureSet::creator()
 {
     return new DtLuaFeatureSet;
+}
+
+void DtLuaFeatureSet::setSimManager(DtSimManager* simManager)
+{
+    simManager_ = simManager ? simManager->weakPointer() : std::weak_ptr<DtSimManager>();
+}
+
+DtSimManager& DtLuaFeatureSet::scenario() const
+{
+    auto const simManager = simManager_.lock();
+    if (!simManager)
+        throw std::runtime_error("The scenario of the feature set has gone.");
+    return *simManager;
 }
 
 DtString DtLuaFeatureSet::objectType() const
@@ -83,7 +96,7 @@ void DtLuaFeatureSet::filterFeatures()
 {
     result_.reset();
     gathered_ = {};
-    auto const source = simManager_->terrain().terrainInterface().featureSource(queryText_);
+    auto const source = scenario().terrain().terrainInterface().featureSource(queryText_);
     result_ = source->startQuery(attributeQuery_.value_or(DtQuery(true)), areaFilter_);
 }
 

@@ -129,5 +129,5 @@ std::vector<DtLocation3D> DtLuaFeatureSet::getLocations3D(int index)
 
 DtLuaFeatureGeometry DtLuaFeatureSet::geometry(int index)
 {
-    return {localProj(*simManager_), featureNumbered(index, "getGeometry")->geometry()};
+    return {localProj(scenario()), featureNumbered(index, "getGeometry")->geometry()};
 }

@@ -83,7 +83,7 @@ DtString DtLuaFeatureSet::serialize() const
 
 bool DtLuaFeatureSet::deserialize(DtString const& text)
 {
-    *this = DtLuaFeatureSet(simManager_);
+    *this = DtLuaFeatureSet(simManager_.lock().get());
 
     auto const fields = text.tokenize(';');
     // Not as an int, as which a count that overflows would pass for zero.

@@ -15,6 +15,7 @@
 #include "zyrLua/luaBinding.h"
 #include "zyrLua/luaFeatureGeometry.h"
 
+#include <memory>
 #include <set>
 
 class DtSimManager;
@@ -34,7 +35,7 @@ public:
     /// Runs the query anew. Throws what the filters throw for an area that they would refuse.
     bool deserialize(DtString const& text) override;
 
-    virtual void setSimManager(DtSimManager* simManager) { simManager_ = simManager; }
+    virtual void setSimManager(DtSimManager* simManager);
     virtual void gatherFeatures(Dorvane::DtFeature const& feature);
     /// Throws unless the result is there.
     virtual void testLoaded();
@@ -106,7 +107,10 @@ private:
     FeaturePointer featureNumbered(long long number, char const* accessor);
     std::vector<DtLocation3D> verticesOf(int index, char const* accessor);
 
-    DtSimManager* simManager_;
+    /// Throws once the scenario has gone, as a host may keep a set while it makes another.
+    DtSimManager& scenario() const;
+
+    std::weak_ptr<DtSimManager> simManager_;
     std::vector<DtLocation3D> filterPolygon_; ///< With the terms, all that the text needs.
     Terms terms_;
     boost::shared_ptr<Dorvane::DtFeatureSet> result_;
