@@ -227,6 +227,22 @@ TEST_F(Conversion, AWholeMapKeepsEachValueUnderItsKey)
     EXPECT_EQ(show("get('map'), get('byInt')"), R"({10="a", 30="c"}, {})");
 }
 
+TEST_F(Conversion, AMapGrowsOnlyByKey)
+{
+    run(R"(add('ammo', {alpha = 1, beta = 2, gamma = 3})
+           function byIndex(index, value) return this:setStatePropertyListItemByIndex('ammo', index, value) end
+           function keyOf(value)
+               for key, held in pairs(get('ammo')) do if held == value then return key end end
+           end)");
+    expectRefusals({{"byIndex(4, 99)", "Could not set property ammo from Lua: index 4 lies beyond the end of the map, "
+                                       "and a new item needs a key."}});
+    expectShown({
+        {"get('ammo'), this:getStatePropertyListItemByIndex('ammo', 4)", "{alpha=1, beta=2, gamma=3}, nil"},
+        {"byIndex(2, 20), this:getStatePropertyListItemByIndex('ammo', 2)", "true, 20"},
+        {"this:getStatePropertyMapItem('ammo', keyOf(20)), #keyOf(20) > 0", "20, true"},
+    });
+}
+
 TEST_F(Conversion, ANewFieldKeepsItsNumberedValues)
 {
     define<DtRwPropertiesStructure>("structure");

@@ -186,6 +186,10 @@ bool setListItemByIndexFromLua(DtString const& name, int index, luabind::object 
     auto const size = static_cast<std::size_t>(index);
     if (size <= list->size())
         return setItem(value, &list->registry()[size - 1]);
+    // A new item of a map would have no key of its own, only its prototype's, which an item may hold already.
+    if (dynamic_cast<DtRwPropertiesMap const*>(list))
+        return cannotSet<Property>(name, "index ", index,
+                                   " lies beyond the end of the map, and a new item needs a key.");
     if (size - list->size() > mostItemsAtOnce)
         return cannotSet<Property>(name, "index ", index, " lies too far beyond the end of the list.");
 
