@@ -216,6 +216,37 @@ TEST_P(NavJob, TextWithoutOwnFieldsReadsAndADamagedOneDoesNot)
     }
 }
 
+TEST_P(NavJob, TextThatStopsAfterItsPointsHoldsTheAnswerForGood)
+{
+    // Functions are not saved, so the checkpoint below takes it away.
+    std::string const defineAnswer = R"(function answer()
+               local result, status, problem = job:getObject()
+               local points, high = {}, {}
+               for i, item in ipairs(result) do
+                   points[i], high[i] = type(item) == "table" and item.point or item, tostring(item.isHigh)
+               end
+               return places(points), table.concat(high, " "), status, problem
+           end)";
+    run(defineAnswer);
+    std::string const text = "lifeform;" + location("here").serialize() + ";0,0,0;2;" +
+                             location("at(10, 0)").serialize() + ';' + location("at(0, 20)").serialize();
+    std::pair<char const*, char const*> const cases[] = {
+        {"LuaNavFindPathJob", R"("10,0 0,20", "nil nil", 1, "")"},
+        {"LuaNavCoverPointJob", R"("10,0 0,20", "false false", 1, "")"},
+        {"LuaNavPointOfInterestJob", R"("0,20", "nil", 1, "")"},
+    };
+    for (auto const& [type, answer] : cases) {
+        ASSERT_TRUE(restore(type, text)) << type;
+        EXPECT_EQ(show("answer()"), answer) << type;
+        step(10);
+        checkpoint();
+        run(defineAnswer);
+        step(10);
+        EXPECT_EQ(show("job:dataType(), answer()"), '"' + std::string(type) + "\", " + answer) << type;
+    }
+    EXPECT_EQ(log.warnings(), "");
+}
+
 TEST_P(NavJob, EachScenarioStepsItsOwnJobsAndMayGoBeforeThem)
 {
     run("job = zyr:findNearbyPointOfInterest(1)");

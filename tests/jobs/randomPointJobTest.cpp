@@ -73,13 +73,24 @@ TEST_F(RandomPointJob, PointsObeyEachRuleAlsoAcrossACheckpoint)
     EXPECT_EQ(show("job:dataType(), job:getObject()"), answer);
 }
 
-TEST_F(RandomPointJob, ATextCutAmongItsBoundaryIsRefused)
+TEST_F(RandomPointJob, ATextThatStopsAfterItsBoundaryAsksAgainAndOneCutLaterIsRefused)
 {
+    DtString text;
+    std::size_t boundaryEnd = 0;
     for (char const* const progress : {"number_of_points = 5000", "number_of_points = 1"}) {
         run(std::string("job = zyr:generateRandomPoints{boundary = field, ") + progress + "}");
         step();
-        expectTruncationsRefused();
+        text = job().serialize();
+        // The name, the two locations, the count and the three corners of the field.
+        boundaryEnd = 0;
+        for (int field = 0; field < 7; ++field)
+            boundaryEnd = text.find(';', boundaryEnd) + 1;
+        expectTruncationsRefused(boundaryEnd);
     }
+    ASSERT_TRUE(restore("LuaNavRandomPointJob", text.substr(0, boundaryEnd - 1)));
+    finish();
+    EXPECT_EQ(show("#result, problem"), R"(1, "")");
+    expectEachPoint("north > 499.9 and east > 499.9 and north + east < 1040.1");
 }
 
 TEST_F(RandomPointJob, WithoutRoomItReturnsFewerUnlessTheSpacingMayGive)

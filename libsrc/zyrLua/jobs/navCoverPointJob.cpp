@@ -69,3 +69,11 @@ luabind::object DtLuaNavCoverPointJob::result(lua_State* state) const
         return table;
     });
 }
+
+bool DtLuaNavCoverPointJob::takeSavedAnswer(std::list<DtLocation3D> const& points)
+{
+    // The text does not say which cover is high.
+    for (DtLocation3D const& point : points)
+        own_.coverPoints.emplace_back(point, false);
+    return true;
+}

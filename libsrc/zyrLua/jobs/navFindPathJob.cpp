@@ -46,3 +46,9 @@ luabind::object DtLuaNavFindPathJob::result(lua_State* state) const
 {
     return zyrLua::makeArray(state, own_.path);
 }
+
+bool DtLuaNavFindPathJob::takeSavedAnswer(std::list<DtLocation3D> const& points)
+{
+    own_.path = points;
+    return true;
+}

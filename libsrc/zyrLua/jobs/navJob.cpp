@@ -138,11 +138,16 @@ bool DtLuaNavJob::read(DtString const& text)
     second_.deserialize(fields[secondField]);
     points_.assign(points->begin(), points->end());
 
-    // A text that ends here leaves the job's own fields at their defaults. But one that ends in a point may have been
-    // cut inside it, as only the separator after a point shows that it is whole.
+    // A text that ends here leaves the job's own fields at their defaults. One of ours that was cut between two
+    // points, or inside the last one, reads the same way: nothing tells the two apart.
     std::size_t const next = leadingFields + points_.size();
-    if (next == fields.size())
-        return points_.empty() || refuseDamagedText(objectType());
+    if (next == fields.size()) {
+        if (!points_.empty() && takeSavedAnswer(points_)) {
+            points_.clear();
+            progress_ = Progress::Complete;
+        }
+        return true;
+    }
 
     DtString const rest = fields.from(next);
     std::string_view buffer = rest;

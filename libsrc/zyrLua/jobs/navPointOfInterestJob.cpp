@@ -47,3 +47,9 @@ luabind::object DtLuaNavPointOfInterestJob::result(lua_State* state) const
 {
     return zyrLua::makeArray(state, own_.found);
 }
+
+bool DtLuaNavPointOfInterestJob::takeSavedAnswer(std::list<DtLocation3D> const& points)
+{
+    own_.found = {points.back()};
+    return true;
+}

@@ -43,6 +43,7 @@ protected:
 private:
     void takeAnswer() override;
     luabind::object result(lua_State* state) const override;
+    bool takeSavedAnswer(std::list<DtLocation3D> const& points) override;
 
     boost::shared_ptr<DtCoverPointFinder> finder_;
 };

@@ -2,7 +2,8 @@
 // scenario's job manager lets the job look for the answer. All of it happens on the simulation thread.
 //
 // The checkpoint text is "name;first;second;n;p1;...;pn", followed by the job's state and its own fields. A text
-// that stops before the state is read only when it has no points, since it could have been cut inside the last one.
+// may also stop after the points: the job's own fields then keep their defaults, and the points are the answer
+// of a job whose question holds none. Such a job is not asked again.
 #pragma once
 
 #include "host/messages/bufferSerialize.h"
@@ -56,6 +57,8 @@ protected:
     virtual void takeAnswer() {}
     /// What getObject() gives: an empty table.
     virtual luabind::object result(lua_State* state) const { return luabind::newtable(state); }
+    /// Takes the points of a text that stops after them as the answer. False for a job whose question holds them.
+    virtual bool takeSavedAnswer(std::list<DtLocation3D> const&) { return false; }
     // For a job that has more to save than the base's fields.
     virtual void resetOwnFields() {}
     virtual void encodeOwnFields(DtString&) const {}

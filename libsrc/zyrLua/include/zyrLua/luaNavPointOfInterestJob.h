@@ -33,4 +33,5 @@ protected:
 private:
     void takeAnswer() override;
     luabind::object result(lua_State* state) const override;
+    bool takeSavedAnswer(std::list<DtLocation3D> const& points) override;
 };
