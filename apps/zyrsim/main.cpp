@@ -71,6 +71,9 @@ ExitStatus run(Options const& options)
         entity->taskController().cancelAll();
     if (entity.isValid() && outcome == DtTaskOutcome::Canceled && !checkpointFailed)
         std::cerr << "zyrsim: the task was still running after step " << options.steps << '\n';
+    // Deleting an object cancels its tasks, which is no ending of the script's own.
+    if (!entity.isValid() && outcome == DtTaskOutcome::Canceled)
+        std::cerr << "zyrsim: the task's object was deleted before the task ended\n";
     auto const status = scripts.status(script.scriptId);
     if (status.failed || status.error || checkpointFailed || outcome == DtTaskOutcome::Failed)
         return scriptFailed;
