@@ -59,6 +59,12 @@ TEST_F(Sharing, ARestoreKeepsWhatWasSharedAndMergesNothingElse)
          "false, true, 3"},
         {vectors, "X = X:makeCopy(); X:setNorthEastDown(2, 0, 0)",
          "rawequal(legs[1], legs[2].at), rawequal(legs[1], X), legs[1]:getNorth(), X:getNorth()", "true, false, 1, 2"},
+        // As deep as tables go, with braces, colons and escapes in the text at every level.
+        {"deep = {}; local t = deep; for i = 2, 1000 do t.tag = '}' .. i .. ':\\\\'; t.t = {}; t = t.t end\n"
+         "t.bottom = true; X = t\n"
+         "function bottom() local t, depth = deep, 1; while t.t do t, depth = t.t, depth + 1 end; return t, depth end",
+         "X = {n = 2}", "X, rawequal(X, bottom()), deep.t.tag, bottom()",
+         R"({n=2}, false, "}3:\", {bottom=true}, 1000)"},
         {"zyr:setCheckpointMode(true); all = checkpointState; all.legs = {{n = 1}, {n = 2}}; all.X = all.legs[1]",
          "all.X = all.legs[2]", "all.legs, all.X", "{{n=1}, {n=2}}, {n=2}"},
     };

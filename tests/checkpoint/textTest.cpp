@@ -69,6 +69,41 @@ TEST_F(CheckpointText, IsWrittenByteForByte)
         EXPECT_EQ(write(expression), "string:t:" + text + ":|") << expression;
 }
 
+TEST_F(CheckpointText, IsWrittenByteForByteAtTheDeepestLevel)
+{
+    // Where a cycle closes, through a value or a key, and a table that two entries share, 998 tables down.
+    run(R"(local shared, key = {true}, {}
+           local bottom = {false, shared, shared, [key] = true}
+           deep = bottom
+           for _ = 2, 998 do deep = {deep} end
+           bottom[1], key.back = deep, deep)");
+    std::string expected = "string:t:";
+    for (int level = 1; level < 998; ++level)
+        expected += "table:{number:1:";
+    expected += "table:{number:1:table:{}:|number:2:table:{number:1:boolean:true:|}:|"
+                "number:3:table:{number:1:boolean:true:|}:|table:{string:back:table:{}:|}:boolean:true:|}";
+    for (int level = 1; level < 998; ++level)
+        expected += ":|}";
+    EXPECT_EQ(write("deep"), expected + ":|");
+}
+
+TEST_F(CheckpointText, ASerializerMaySaveATableThatIsBeingSaved)
+{
+    // Its save is one of its own, which cuts no more than its own cycles.
+    bool isInside = false;
+    serializer.registerSerializerFunc("Echo", [&](luabind::object const&, DtString& text) {
+        if (std::exchange(isInside, true))
+            return false;
+        std::string inner;
+        bool const isWritten = serializer.serializeObject(value("holder"), inner, {});
+        isInside = false;
+        text = inner;
+        return isWritten;
+    });
+    run("holder = {io.stdout}");
+    EXPECT_EQ(write("holder"), R"(string:t:table:{number:1:Echo:table\:\{number\:1\:\:|\}:|}:|)");
+}
+
 TEST_F(CheckpointText, GivesBackEveryByteAndEveryNumber)
 {
     run(R"(local bytes = {}

@@ -2,6 +2,7 @@
 // as far as it is asked to, and stops quietly where it is malformed: the reader will say what is wrong.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,7 +18,7 @@ public:
     };
 
     /// The globals.
-    explicit SavedTable(char const* text) : body_(text) {}
+    explicit SavedTable(char const* text);
 
     /// What stands between the braces.
     std::string_view body() const { return body_; }
@@ -35,6 +36,8 @@ public:
     static bool isTable(std::string_view value);
 
 private:
+    class Braces;
+
     SavedTable(SavedTable const& outer, Entry const& entry);
 
     /// The body without that of any table in it.
@@ -50,6 +53,8 @@ private:
     std::string_view key_;
     SavedTable const* outer_ = nullptr;
     int depth_ = 0;
+    /// Where those of the whole text are closed, for all of its tables.
+    std::shared_ptr<Braces> braces_;
     mutable std::optional<std::vector<SavedTable>> tables_;
     mutable std::optional<std::string> shape_;
 };

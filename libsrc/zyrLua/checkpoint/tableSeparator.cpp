@@ -45,8 +45,9 @@ void DtLuaObjectSerializer::TableSeparator::separate()
 void DtLuaObjectSerializer::TableSeparator::findPlacesIn(Place& place)
 {
     placesByTable_[place.address].push_back(&place);
-    for (Place const* outer = place.outer; outer; outer = outer->outer)
-        place.isOnCycle |= outer->address == place.address;
+    int& onPath = onPath_[place.address];
+    place.isOnCycle = onPath > 0;
+    ++onPath;
 
     for (SavedTable const& saved : place.saved.tables()) {
         luabind::object const key = readKey(saved.key());
@@ -55,6 +56,7 @@ void DtLuaObjectSerializer::TableSeparator::findPlacesIn(Place& place)
             findPlacesIn(*place.inner.back());
         }
     }
+    --onPath;
 }
 
 void DtLuaObjectSerializer::TableSeparator::settle(Places places)

@@ -55,4 +55,7 @@ private:
     zyrLua::SavedTable const globals_;
     std::deque<Place> places_;
     std::unordered_map<void const*, Places> placesByTable_;
+    /// By table, how many of the places around the one being found have it. Looking for it among them instead made
+    /// a restore cost the square of the depth.
+    std::unordered_map<void const*, int> onPath_;
 };

@@ -6,6 +6,9 @@
 #include "runtime/tableGauge.h"
 #include "runtime/value.h"
 
+#include <optional>
+#include <utility>
+
 using namespace zyrLua;
 
 namespace {
@@ -55,12 +58,42 @@ std::string_view textOf(luabind::object const& string)
     return text;
 }
 
+using OpenTables = std::unordered_set<void const*>;
+
+/// Keeps a table among the open ones while it is written.
+class OpenTable {
+public:
+    OpenTable(OpenTables& open, void const* table) : open_(open), table_(table) { open_.insert(table_); }
+    OpenTable(OpenTable const&) = delete;
+    OpenTable& operator=(OpenTable const&) = delete;
+    ~OpenTable() { open_.erase(table_); }
+
+private:
+    OpenTables& open_;
+    void const* table_;
+};
+
+/// For a walk within another, such as a serializer's, which cuts only the cycles of its own. A walk that runs out of
+/// memory skips the destructors that would close its tables, and they must not outlast it.
+class OpenTablesAside {
+public:
+    explicit OpenTablesAside(OpenTables& open) : open_(open), outer_(std::exchange(open, {})) {}
+    OpenTablesAside(OpenTablesAside const&) = delete;
+    OpenTablesAside& operator=(OpenTablesAside const&) = delete;
+    ~OpenTablesAside() { open_ = std::move(outer_); }
+
+private:
+    OpenTables& open_;
+    OpenTables outer_;
+};
+
 template <class Write>
-bool succeeds(lua_State* state, int& nesting, Write write)
+bool succeeds(lua_State* state, int& nesting, OpenTables& openTables, Write write)
 {
     if (!state)
         return false;
     StackGuard const guard(state);
+    OpenTablesAside const aside(openTables);
     try {
         walkProtected(state, nesting, write);
         return true;
@@ -73,7 +106,7 @@ bool succeeds(lua_State* state, int& nesting, Write write)
 
 bool DtLuaObjectSerializer::saveLuaScriptGlobals(lua_State* state, std::string& out)
 {
-    return succeeds(state, nesting_, [&] {
+    return succeeds(state, nesting_, openTables_, [&] {
         luabind::object const globals = luabind::globals(state);
         requireWritable(globals);
         parseTableKeyValsToBuffer(globals, out, {});
@@ -83,7 +116,7 @@ bool DtLuaObjectSerializer::saveLuaScriptGlobals(lua_State* state, std::string& 
 bool DtLuaObjectSerializer::saveLuaScriptTable(lua_State* state, std::string const& name, luabind::object const& value,
                                                std::string& out)
 {
-    return succeeds(state, nesting_, [&] {
+    return succeeds(state, nesting_, openTables_, [&] {
         requireWritable(value);
         serializeObject(luabind::object(state, name), out, {});
         out += theValueSeparator;
@@ -152,6 +185,7 @@ void DtLuaObjectSerializer::writeEscaped(std::string_view typeName, DtString tex
 bool DtLuaObjectSerializer::writeUserdata(luabind::object const& value, std::string& out)
 {
     DtString text;
+    OpenTablesAside const aside(openTables_);
     for (auto const& [typeName, serialize] : serializers_) {
         if (serialize(value, text)) {
             writeEscaped(typeName, std::move(text), out);
@@ -163,9 +197,18 @@ bool DtLuaObjectSerializer::writeUserdata(luabind::object const& value, std::str
 
 void DtLuaObjectSerializer::parseTableKeyValsToBuffer(luabind::object const& table, std::string& out, Tables visited)
 {
-    if (!isTable(table) || contains(visited, table))
+    if (!isTable(table))
         return;
-    visited.push_back(table);
+    void const* const address = addressOf(table);
+    if (openTables_.contains(address) || contains(visited, table))
+        return;
+    // A derived class is told of every table around the one it writes. Our own walk keeps them in one place: a copy of
+    // them all for each table made a save cost the square of the depth.
+    std::optional<OpenTable> open;
+    if (isDerived())
+        visited.push_back(table);
+    else
+        open.emplace(openTables_, address);
 
     // On the stack, since every luabind::object costs a reference and this loop is most of a save.
     lua_State* const state = table.interpreter();

@@ -19,6 +19,7 @@
 #include <map>
 #include <set>
 #include <typeinfo>
+#include <unordered_set>
 
 class DtAsciiSerializable;
 class DtSimManager;
@@ -136,6 +137,9 @@ private:
     std::set<std::string> keysToIgnore_;
     /// The tables that are open in the text being written or read.
     int nesting_ = 0;
+    /// By address, the tables that a save is within, each of which stays on the stack meanwhile. A derived class is
+    /// given them in the visited instead.
+    std::unordered_set<void const*> openTables_;
     /// By table, that first text.
     std::map<void const*, char const*> sourcesOfKeys_;
 };
