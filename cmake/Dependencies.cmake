@@ -1,5 +1,6 @@
 find_package(Threads REQUIRED)
 find_package(Lua 5.1 EXACT REQUIRED)
+include(cmake/LuaTarget.cmake)
 find_package(Boost 1.74 CONFIG REQUIRED)
 find_package(Eigen3 3.4 CONFIG REQUIRED)
 find_package(TBB CONFIG REQUIRED)

@@ -16,4 +16,5 @@ install(DIRECTORY docs/ TYPE DOC)
 
 install(EXPORT zyrLuaTargets NAMESPACE zyrLua:: DESTINATION ${package})
 write_basic_package_version_file(zyrLuaConfigVersion.cmake COMPATIBILITY SameMajorVersion)
-install(FILES cmake/zyrLuaConfig.cmake ${PROJECT_BINARY_DIR}/zyrLuaConfigVersion.cmake DESTINATION ${package})
+install(FILES cmake/zyrLuaConfig.cmake cmake/LuaTarget.cmake ${PROJECT_BINARY_DIR}/zyrLuaConfigVersion.cmake
+        DESTINATION ${package})

@@ -35,10 +35,17 @@ run() {
 strayLua='(```|~~~) *[Ll][Uu][Aa]|function( +[[:alnum:]_.:]+ *)?\('
 
 for document in README.md docs/*.md; do
-  number=0 inBlock='' script='' command='' unrunBlock=''
+  number=0 inBlock='' inCpp='' script='' command='' unrunBlock=''
   while IFS= read -r line; do
     ((++number))
-    if [[ $inBlock ]]; then
+    # A C++ block holds its Lua in strings. scripts/test-install builds and runs it.
+    if [[ $inCpp ]]; then
+      [[ $line != '```' ]] || inCpp=''
+      continue
+    elif [[ $line == '```cpp' ]]; then
+      inCpp=yes
+      continue
+    elif [[ $inBlock ]]; then
       if [[ $line == '```' ]]; then inBlock=''; else script+=$line$'\n'; fi
       continue
     elif [[ $command && $line == '    '[!$]* ]]; then
