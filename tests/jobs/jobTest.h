@@ -65,11 +65,14 @@ protected:
         return restored->deserialize(text);
     }
 
-    /// The text of `job`, cut short anywhere after that many characters, must be refused with a warning.
-    void expectTruncationsRefused(std::size_t intact = 0)
+    /// The text of `job`, cut short anywhere after that many characters, must be refused with a warning. Only a cut to
+    /// a size from `readable` up to `unreadable` is not looked at.
+    void expectTruncationsRefused(std::size_t intact = 0, std::size_t readable = 0, std::size_t unreadable = 0)
     {
         DtString const type = job().objectType(), text = job().serialize();
         for (std::size_t size = intact; size < text.size(); ++size) {
+            if (size >= readable && size < unreadable)
+                continue;
             EXPECT_FALSE(restore(type, text.substr(0, size))) << text.substr(0, size);
             EXPECT_THAT(log.warnings(), HasSubstr("failed to deserialize"));
             EXPECT_EQ(number("status(job)"), 0);

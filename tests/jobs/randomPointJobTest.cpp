@@ -85,7 +85,9 @@ TEST_F(RandomPointJob, ATextThatStopsAfterItsBoundaryAsksAgainAndOneCutLaterIsRe
         boundaryEnd = 0;
         for (int field = 0; field < 7; ++field)
             boundaryEnd = text.find(';', boundaryEnd) + 1;
-        expectTruncationsRefused(boundaryEnd);
+        // Cut within its last number, the boundary reads as a shorter text that has nothing after it.
+        std::size_t const lastNumber = text.rfind(',', boundaryEnd - 2) + 1;
+        expectTruncationsRefused(0, lastNumber + 1, boundaryEnd);
     }
     ASSERT_TRUE(restore("LuaNavRandomPointJob", text.substr(0, boundaryEnd - 1)));
     finish();

@@ -138,8 +138,8 @@ bool DtLuaNavJob::read(DtString const& text)
     second_.deserialize(fields[secondField]);
     points_.assign(points->begin(), points->end());
 
-    // A text that ends here leaves the job's own fields at their defaults. One of ours that was cut between two
-    // points, or inside the last one, reads the same way: nothing tells the two apart.
+    // A text that ends here leaves the job's own fields at their defaults. One of ours that was cut inside the last
+    // number of its last point reads the same way: nothing tells the two apart. Any other cut is refused.
     std::size_t const next = leadingFields + points_.size();
     if (next == fields.size()) {
         if (!points_.empty() && takeSavedAnswer(points_)) {
