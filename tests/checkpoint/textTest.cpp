@@ -1,6 +1,7 @@
 #include "support/scriptTest.h"
 
 #include "host/sim/scripting/scriptObject.h"
+#include "host/util/exception.h"
 #include "zyrLua/luaObjectSerializer.h"
 
 using namespace std::string_literals;
@@ -245,6 +246,156 @@ TEST_F(CheckpointText, CreatesAnEmptyInstanceThatKnowsTheSimulation)
     serializer.registerCreatorFunc("Null", []() -> DtAsciiSerializable* { return nullptr; });
     EXPECT_EQ(serializer.createInstance("Null", ""), nullptr);
     EXPECT_EQ(serializer.createInstance("bound-class", ""), nullptr);
+}
+
+/// Refuses the state one allocation, the given one from now on, as a full heap would, and passes the others on.
+class RefusingAllocator {
+public:
+    static constexpr int none = 0;
+
+    RefusingAllocator(lua_State* state, int refused) : state_(state), refused_(refused)
+    {
+        allocate_ = lua_getallocf(state, &allocator_);
+        lua_setallocf(state, allocate, this);
+    }
+    RefusingAllocator(RefusingAllocator const&) = delete;
+    RefusingAllocator& operator=(RefusingAllocator const&) = delete;
+    ~RefusingAllocator() { lua_setallocf(state_, allocate_, allocator_); }
+
+    int allocations() const { return count_; }
+
+private:
+    static void* allocate(void* self, void* block, std::size_t oldSize, std::size_t size)
+    {
+        auto& refusing = *static_cast<RefusingAllocator*>(self);
+        // Lua takes it that memory is always given back.
+        if (size > oldSize && ++refusing.count_ == refusing.refused_)
+            return nullptr;
+        return refusing.allocate_(refusing.allocator_, block, oldSize, size);
+    }
+
+    lua_State* state_;
+    int refused_;
+    int count_ = 0;
+    lua_Alloc allocate_;
+    void* allocator_ = nullptr;
+};
+
+/// In a protected call of the host's, as a host that calls the serializer on its own would have needed. How many
+/// allocations the work made, and the status of that call.
+template <class Work>
+std::pair<int, int> inProtectedCall(lua_State* state, int refused, Work& work)
+{
+    RefusingAllocator const refusing(state, refused);
+    int const status = lua_cpcall(
+        state,
+        [](lua_State* lua) {
+            (*static_cast<Work*>(lua_touserdata(lua, 1)))();
+            return 0;
+        },
+        &work);
+    if (status != 0)
+        lua_pop(state, 1);
+    return {refusing.allocations(), status};
+}
+
+TEST_F(CheckpointText, AWriteOrReadThatLuaInterruptsFailsAndLeavesNothingBehind)
+{
+    constexpr char chain[] = R"(for i = 1, 900 do g1 = {n = i, [true] = {i}, inner = g1} end
+                                g2 = {}
+                                for i = 1, 200 do g2[i] = {name = "record " .. i, x = i} end)";
+    run(chain);
+    std::string saved;
+    ASSERT_TRUE(serializer.serializeObject(value("g1"), saved, {}));
+    std::string const text = saved + ":";
+    char const* const entries = text.c_str() + std::string_view("table:{").size();
+    char const* const end = text.c_str() + text.size();
+
+    // Each entry that walks tables, as a host calls it on its own: on g1, or into a table. Whether it succeeded, and
+    // whether it failed as it should, when nothing was written or nothing read.
+    struct Chain {
+        lua_State* state;
+        luabind::object g1, table;
+    };
+    using Call = std::function<std::pair<bool, bool>(Chain const&)>;
+    std::string written;
+    auto const writes = [&](std::string const& expected, auto write) -> Call {
+        return [&, expected, write](Chain const& chain) {
+            written = "kept";
+            bool const isWritten = write(chain.g1);
+            return std::pair(isWritten && written == "kept" + expected, !isWritten && written == "kept");
+        };
+    };
+    auto const reads = [](char const* from, char const* to, auto read) -> Call {
+        return [=](Chain const& chain) {
+            char const* const rest = read(chain);
+            return std::pair(rest == to, rest == from);
+        };
+    };
+    std::pair<char const*, Call> const calls[] = {
+        {"serializeObject",
+         writes(saved, [&](luabind::object const& g1) { return serializer.serializeObject(g1, written, {}); })},
+        {"parseTableKeyValsToBuffer", writes(std::string(entries, end - 2),
+                                             [&](luabind::object const& g1) {
+                                                 try {
+                                                     serializer.parseTableKeyValsToBuffer(g1, written, {});
+                                                     return true;
+                                                 } catch (DtException const&) {
+                                                     return false;
+                                                 }
+                                             })},
+        {"deserializeObject", reads(text.c_str(), end,
+                                    [&](Chain const& chain) {
+                                        luabind::object restored;
+                                        return serializer.deserializeObject(chain.state, text.c_str(), restored);
+                                    })},
+        // It stops after the brace.
+        {"parseBufferToTableKeyVals", reads(entries, end - 1,
+                                            [&](Chain const& chain) {
+                                                luabind::object table = chain.table;
+                                                return serializer.parseBufferToTableKeyVals(chain.state, table,
+                                                                                            entries);
+                                            })},
+    };
+
+    for (auto const& [name, call] : calls) {
+        SCOPED_TRACE(name);
+        // In a state of its own, whose references are still to be made, as at a host's first save. Then that state
+        // and the serializer must be fit for the next call.
+        auto const attempt = [&](int refused) {
+            auto const script = load(chain);
+            lua_State* const state = script->getLuaState();
+            Chain const made{state, luabind::globals(state)["g1"], luabind::newtable(state)};
+            std::pair<bool, bool> outcome;
+            auto callOnce = [&] { outcome = call(made); };
+            auto const [allocations, status] = inProtectedCall(state, refused, callOnce);
+            EXPECT_EQ(status, 0);
+            if (refused != RefusingAllocator::none) {
+                EXPECT_TRUE(outcome.second);
+                EXPECT_TRUE(call(made).first);
+            }
+            return outcome.first ? allocations : 0;
+        };
+        int const allocations = attempt(RefusingAllocator::none);
+        ASSERT_GE(allocations, 3);
+        // Each refusal comes deeper into the chain, and would leave more of it open.
+        for (int refused = 2; refused <= allocations; refused += std::max(1, allocations / 8)) {
+            SCOPED_TRACE(testing::Message() << "allocation " << refused << " of " << allocations);
+            attempt(refused);
+        }
+    }
+
+    written.clear();
+    EXPECT_TRUE(serializer.serializeObject(value("g1"), written, {}));
+    EXPECT_TRUE(written == saved) << written.size() << " bytes of " << saved.size();
+    EXPECT_THAT(writeGlobals(), HasSubstr("string:g1:" + text + "|"));
+    EXPECT_TRUE(read("string:g3:" + text + "|"));
+    run(R"(chain, levels = g3, 0
+           while chain do
+               assert(chain.n == 900 - levels and chain[true][1] == chain.n)
+               chain, levels = chain.inner, levels + 1
+           end)");
+    EXPECT_EQ(number("levels"), 900);
 }
 
 TEST_F(CheckpointText, ADerivedClassReplacesStepsAtEveryDepth)

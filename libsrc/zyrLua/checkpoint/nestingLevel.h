@@ -6,6 +6,8 @@
 #include "runtime/protect.h"
 #include "zyrLua/luaObjectSerializer.h"
 
+#include <utility>
+
 namespace zyrLua {
 
 using CheckpointError = DtTemplatedException<300>;
@@ -29,15 +31,41 @@ private:
     int& nesting_;
 };
 
-/// Around a whole save or restore. Puts the count right, since running out of memory skips the levels' destructors.
+/// Tells the entries that a host may also call on their own that they are within a walk of ours.
+class WalkUnderWay {
+public:
+    explicit WalkUnderWay(bool& isUnderWay) : isUnderWay_(isUnderWay), wasUnderWay_(std::exchange(isUnderWay, true)) {}
+    WalkUnderWay(WalkUnderWay const&) = delete;
+    WalkUnderWay& operator=(WalkUnderWay const&) = delete;
+    ~WalkUnderWay() { isUnderWay_ = wasUnderWay_; }
+
+private:
+    bool& isUnderWay_;
+    bool wasUnderWay_;
+};
+
+/// Around a whole walk, which is protected. Puts the count right where Lua raises an error, since running out of memory
+/// skips the levels' destructors, and passes the error on.
 template <class Walk>
-void walkProtected(lua_State* state, int& nesting, Walk const& walk)
+void walkUninterrupted(lua_State* state, int& nesting, bool& isUnderWay, Walk const& walk)
 {
     int const before = nesting;
+    WalkUnderWay const underWay(isUnderWay);
     try {
         uninterrupted(state, walk);
-    } catch (ScriptError const& error) {
+    } catch (ScriptError const&) {
         nesting = before;
+        throw;
+    }
+}
+
+/// Around a whole save or restore, where Lua's error is one of the checkpoint's.
+template <class Walk>
+void walkProtected(lua_State* state, int& nesting, bool& isUnderWay, Walk const& walk)
+{
+    try {
+        walkUninterrupted(state, nesting, isUnderWay, walk);
+    } catch (ScriptError const& error) {
         throw CheckpointError(error.what());
     }
 }

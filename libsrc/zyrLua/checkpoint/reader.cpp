@@ -90,6 +90,30 @@ private:
     lua_State* state_;
 };
 
+/// A value or entries that a host reads on its own. Where Lua raises an error, nothing has been read.
+template <class Read>
+char const* readAlone(lua_State* state, char const* text, int& nesting, bool& isWalking,
+                      std::map<void const*, char const*>& sourcesOfKeys, Read const& read)
+{
+    StackGuard const guard(state);
+    char const* rest = text;
+    // They point into texts, and at tables that may be gone by now.
+    sourcesOfKeys.clear();
+    try {
+        walkUninterrupted(state, nesting, isWalking, [&] {
+            RestoredValues const restored(state);
+            rest = read();
+        });
+    } catch (ScriptError const&) {
+        rest = text;
+    } catch (...) {
+        sourcesOfKeys.clear();
+        throw;
+    }
+    sourcesOfKeys.clear();
+    return rest;
+}
+
 template <class Value>
 Value parsed(std::optional<Value> const& value, DtString const& typeName)
 {
@@ -105,7 +129,7 @@ bool DtLuaObjectSerializer::loadLuaScriptGlobals(lua_State* state, DtString cons
     if (!state)
         return false;
     try {
-        walkProtected(state, nesting_, [&] {
+        walkProtected(state, nesting_, isWalking_, [&] {
             TableSeparator(*this, state, text.c_str()).separate();
             luabind::object globals = luabind::globals(state);
             // Something is left over when a stray brace has closed the globals.
@@ -123,6 +147,10 @@ char const* DtLuaObjectSerializer::parseBufferToTableKeyVals(lua_State* state, l
 {
     if (!state || !text || !isTable(table))
         return text;
+    // A derived class has had its turn already.
+    if (!isWalking_)
+        return readAlone(state, text, nesting_, isWalking_, sourcesOfKeys_,
+                         [&] { return DtLuaObjectSerializer::parseBufferToTableKeyVals(state, table, text); });
 
     StackGuard const guard(state);
     table.push(state);
@@ -216,6 +244,11 @@ void DtLuaObjectSerializer::shareAsTheTextDid(lua_State* state, int table, std::
 
 char const* DtLuaObjectSerializer::deserializeObject(lua_State* state, char const* text, luabind::object& value)
 {
+    // A derived class has had its turn already.
+    if (!isWalking_ && state)
+        return readAlone(state, text, nesting_, isWalking_, sourcesOfKeys_,
+                         [&] { return DtLuaObjectSerializer::deserializeObject(state, text, value); });
+
     DtString typeName;
     text = nextToken(*theValueSeparator, text, typeName);
     if (typeName.empty())

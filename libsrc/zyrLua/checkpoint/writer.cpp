@@ -87,26 +87,53 @@ private:
     OpenTables outer_;
 };
 
+/// A save, or a table or userdata that a host writes on its own, which must leave none of its tables open.
 template <class Write>
-bool succeeds(lua_State* state, int& nesting, OpenTables& openTables, Write write)
+void writeAlone(lua_State* state, int& nesting, bool& isWalking, OpenTables& openTables, Write const& write)
+{
+    StackGuard const guard(state);
+    OpenTablesAside const aside(openTables);
+    walkUninterrupted(state, nesting, isWalking, write);
+}
+
+template <class Write>
+bool succeeds(lua_State* state, int& nesting, bool& isWalking, OpenTables& openTables, Write const& write)
 {
     if (!state)
         return false;
-    StackGuard const guard(state);
-    OpenTablesAside const aside(openTables);
     try {
-        walkProtected(state, nesting, write);
+        writeAlone(state, nesting, isWalking, openTables, write);
         return true;
     } catch (...) {
         return false;
     }
 }
 
+/// Takes back what a failed write has appended.
+class Appended {
+public:
+    explicit Appended(std::string& out) : out_(out), size_(out.size()) {}
+    Appended(Appended const&) = delete;
+    Appended& operator=(Appended const&) = delete;
+    ~Appended()
+    {
+        if (!isKept_)
+            out_.resize(size_);
+    }
+
+    void keep() { isKept_ = true; }
+
+private:
+    std::string& out_;
+    std::size_t size_;
+    bool isKept_ = false;
+};
+
 } // namespace
 
 bool DtLuaObjectSerializer::saveLuaScriptGlobals(lua_State* state, std::string& out)
 {
-    return succeeds(state, nesting_, openTables_, [&] {
+    return succeeds(state, nesting_, isWalking_, openTables_, [&] {
         luabind::object const globals = luabind::globals(state);
         requireWritable(globals);
         parseTableKeyValsToBuffer(globals, out, {});
@@ -116,7 +143,7 @@ bool DtLuaObjectSerializer::saveLuaScriptGlobals(lua_State* state, std::string& 
 bool DtLuaObjectSerializer::saveLuaScriptTable(lua_State* state, std::string const& name, luabind::object const& value,
                                                std::string& out)
 {
-    return succeeds(state, nesting_, openTables_, [&] {
+    return succeeds(state, nesting_, isWalking_, openTables_, [&] {
         requireWritable(value);
         serializeObject(luabind::object(state, name), out, {});
         out += theValueSeparator;
@@ -141,6 +168,21 @@ void DtLuaObjectSerializer::requireWritable(luabind::object const& value)
 
 bool DtLuaObjectSerializer::serializeObject(luabind::object const& value, std::string& out, Tables visited)
 {
+    // Only these can make Lua allocate, or run a serializer. A derived class has had its turn already.
+    if (!isWalking_ && mayCallSerializers(typeOf(value))) {
+        bool isWritten = false;
+        Appended appended(out);
+        try {
+            writeAlone(value.interpreter(), nesting_, isWalking_, openTables_,
+                       [&] { isWritten = DtLuaObjectSerializer::serializeObject(value, out, std::move(visited)); });
+        } catch (ScriptError const&) {
+            return false;
+        }
+        if (isWritten)
+            appended.keep();
+        return isWritten;
+    }
+
     auto const begin = [&out](std::string_view typeName) -> std::string& {
         return out.append(typeName) += *theValueSeparator;
     };
@@ -199,6 +241,17 @@ void DtLuaObjectSerializer::parseTableKeyValsToBuffer(luabind::object const& tab
 {
     if (!isTable(table))
         return;
+    if (!isWalking_) {
+        Appended appended(out);
+        try {
+            writeAlone(table.interpreter(), nesting_, isWalking_, openTables_,
+                       [&] { DtLuaObjectSerializer::parseTableKeyValsToBuffer(table, out, std::move(visited)); });
+        } catch (ScriptError const& error) {
+            throw CheckpointError(error.what());
+        }
+        appended.keep();
+        return;
+    }
     void const* const address = addressOf(table);
     if (openTables_.contains(address) || contains(visited, table))
         return;

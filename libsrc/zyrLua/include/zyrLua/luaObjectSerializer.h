@@ -56,6 +56,11 @@ public:
     virtual void registerDeserializerFunc(DtString const& typeName, Deserializer deserializer);
     virtual void registerSerializerFunc(DtString const& typeName, Serializer serializer);
 
+    // Called on their own, outside a save or a restore, the four that walk tables need no protected call around them.
+    // Where Lua raises an error within one, as when memory runs out, it has no effect on later calls: serializeObject
+    // returns false, the two readers return the text that they were given, and parseTableKeyValsToBuffer throws a
+    // DtTemplatedException<300>. The writers then have appended nothing.
+
     /// Appends the value, or nothing when it returns false. Visited are the tables that a table lies within; other
     /// values are not told of them. Throws when tables go too deep.
     virtual bool serializeObject(luabind::object const& value, std::string& out, std::vector<luabind::object> visited);
@@ -137,6 +142,8 @@ private:
     std::set<std::string> keysToIgnore_;
     /// The tables that are open in the text being written or read.
     int nesting_ = 0;
+    /// Whether a save or a restore is under way. Outside one, an entry that a host may call on its own runs as one.
+    bool isWalking_ = false;
     /// By address, the tables that a save is within, each of which stays on the stack meanwhile. A derived class is
     /// given them in the visited instead.
     std::unordered_set<void const*> openTables_;
