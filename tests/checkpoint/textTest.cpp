@@ -4,6 +4,9 @@
 #include "host/util/exception.h"
 #include "zyrLua/luaObjectSerializer.h"
 
+#include <algorithm>
+#include <array>
+
 using namespace std::string_literals;
 
 namespace {
@@ -422,6 +425,137 @@ TEST_F(CheckpointText, ADerivedClassReplacesStepsAtEveryDepth)
     EXPECT_EQ(text, "string:t:table:{string:a:table:{string:b:number:0:|}:|}:|");
     ASSERT_TRUE(Discreet().loadLuaScriptGlobals(state(), text));
     EXPECT_EQ(show("t"), R"({a={b="secret"}})");
+}
+
+TEST_F(CheckpointText, ASerializersOwnCallThatLuaInterruptsLeavesTheFullDepthToEveryWalk)
+{
+    // A serializer and a deserializer that walk a chain of 30 tables on their own, in a protected call of their own in
+    // which one allocation is refused, as a host's code may do. Lua's error skips the levels that they had open.
+    std::string chain;
+    for (int level = 1; level < 30; ++level)
+        chain += "table:{number:1:";
+    chain += "table:{}";
+    for (int level = 1; level < 30; ++level)
+        chain += ":|}";
+    chain += ':';
+    int refused = RefusingAllocator::none;
+    std::vector<std::pair<int, int>> inner; // the allocations and the status of each of their calls
+    serializer.registerSerializerFunc("Inner", [&](luabind::object const& file, DtString& text) {
+        lua_State* const lua = file.interpreter();
+        luabind::object const chainValue = luabind::globals(lua)["chain"];
+        std::string written;
+        auto write = [&] { serializer.serializeObject(chainValue, written, {}); };
+        inner.push_back(inProtectedCall(lua, refused, write));
+        text = "inner";
+        return true;
+    });
+    serializer.registerDeserializerFunc("Inner", [&](lua_State* lua, DtString const&, DtString const&) {
+        luabind::object read;
+        auto readChain = [&] { serializer.deserializeObject(lua, chain.c_str(), read); };
+        inner.push_back(inProtectedCall(lua, refused, readChain));
+        return luabind::object(lua, true);
+    });
+
+    // In a state of its own for each refusal: a save as at a host's first, then one that needs every level after the
+    // serializer's own call within it, and the restores of both.
+    constexpr char made[] = "for _ = 1, 30 do chain = {chain} end; for _ = 1, 999 do deep = {deep} end";
+    constexpr std::string_view walks[] = {"write {io.stdout}", "write {io.stdout, deep}", "read the first",
+                                          "read the second"};
+    std::array<int, std::size(walks)> interrupted{};
+    auto const attempt = [&](int refusedNow) {
+        refused = refusedNow;
+        inner.clear();
+        auto const script = load(made);
+        Lua const lua(*script);
+        lua_State* const state = script->getLuaState();
+        std::string first, second;
+        EXPECT_TRUE(serializer.saveLuaScriptTable(state, "first", lua.value("{io.stdout}"), first));
+        EXPECT_TRUE(serializer.saveLuaScriptTable(state, "second", lua.value("{io.stdout, deep}"), second));
+        EXPECT_TRUE(serializer.loadLuaScriptGlobals(state, first));
+        EXPECT_TRUE(serializer.loadLuaScriptGlobals(state, second));
+        lua.run("depth = 0; local chain = second and second[2]; while chain do depth, chain = depth + 1, chain[1] end");
+        EXPECT_EQ(lua.show("first and first[1], second and second[1], depth"), "true, true, 999");
+        EXPECT_EQ(inner.size(), std::size(walks));
+        int most = 0;
+        for (std::size_t walk = 0; walk < std::min(inner.size(), std::size(walks)); ++walk) {
+            interrupted[walk] += inner[walk].second == LUA_ERRMEM;
+            most = std::max(most, inner[walk].first);
+        }
+        return most;
+    };
+    int const allocations = attempt(RefusingAllocator::none);
+    for (int refusedNow = 2; refusedNow <= allocations; ++refusedNow) {
+        SCOPED_TRACE(testing::Message() << "allocation " << refusedNow << " of " << allocations);
+        attempt(refusedNow);
+    }
+    for (std::size_t walk = 0; walk < std::size(walks); ++walk)
+        EXPECT_GE(interrupted[walk], 1) << "No refusal came in the call to " << walks[walk];
+
+    run("for _ = 1, 999 do deep = {deep} end");
+    EXPECT_THAT(writeGlobals(), HasSubstr("string:deep:table:{"));
+    run("deep = {deep}");
+    std::string const thousand = write("deep");
+    EXPECT_NE(thousand, "failed");
+    EXPECT_TRUE(read(thousand));
+}
+
+TEST_F(CheckpointText, AReadIntoATableWithAMetatableThatLuaInterruptsGivesBackItsText)
+{
+    // Every entry is assigned in a protected call, which the refusal may come in.
+    std::string entries;
+    for (int i = 1; i <= 40; ++i)
+        entries += "number:" + std::to_string(i) + ":string:entry " + std::to_string(i) + ":|";
+    std::string const text = entries + "}";
+    char const* const end = text.c_str() + text.size();
+    constexpr char made[] = "t = setmetatable({}, {__index = {}})";
+
+    auto const readAlone = [&](int refused) {
+        auto const script = load(made);
+        lua_State* const state = script->getLuaState();
+        luabind::object table = luabind::globals(state)["t"];
+        char const* rest = nullptr;
+        std::string thrown = "nothing";
+        auto readOnce = [&] {
+            try {
+                rest = serializer.parseBufferToTableKeyVals(state, table, text.c_str());
+            } catch (DtException const& error) {
+                thrown = error.what();
+            }
+        };
+        auto const [allocations, status] = inProtectedCall(state, refused, readOnce);
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(thrown, "nothing");
+        bool const isRefused = refused != RefusingAllocator::none && refused <= allocations;
+        EXPECT_EQ(rest, isRefused ? text.c_str() : end);
+        EXPECT_EQ(serializer.parseBufferToTableKeyVals(state, table, text.c_str()), end);
+        EXPECT_EQ(Lua(*script).show("#t, t[40]"), R"(40, "entry 40")");
+        return allocations;
+    };
+    int const allocations = readAlone(RefusingAllocator::none);
+    ASSERT_GE(allocations, 40);
+    for (int refused = 2; refused <= allocations; ++refused) {
+        SCOPED_TRACE(testing::Message() << "allocation " << refused << " of " << allocations);
+        readAlone(refused);
+    }
+
+    // A whole restore fails with Lua's word for it.
+    std::string const saved = "string:t:table:{" + text + ":|";
+    auto const restoreAlone = [&](int refused) {
+        auto const script = load(made);
+        bool isRead = false;
+        auto restoreOnce = [&] { isRead = serializer.loadLuaScriptGlobals(script->getLuaState(), saved); };
+        auto const [allocations, status] = inProtectedCall(script->getLuaState(), refused, restoreOnce);
+        EXPECT_EQ(status, 0);
+        bool const isRefused = refused != RefusingAllocator::none && refused <= allocations;
+        EXPECT_EQ(isRead ? "read" : log.warnings(),
+                  isRefused ? "Failed to parse lua state from OOB: not enough memory\n" : "read");
+        return allocations;
+    };
+    int const restoring = restoreAlone(RefusingAllocator::none);
+    for (int refused = 2; refused <= restoring; ++refused) {
+        SCOPED_TRACE(testing::Message() << "allocation " << refused << " of " << restoring << " in a restore");
+        restoreAlone(refused);
+    }
 }
 
 } // namespace

@@ -31,32 +31,33 @@ private:
     int& nesting_;
 };
 
-/// Tells the entries that a host may also call on their own that they are within a walk of ours.
-class WalkUnderWay {
+/// Puts a value back as it found it, however the work ends.
+template <class Value>
+class Kept {
 public:
-    explicit WalkUnderWay(bool& isUnderWay) : isUnderWay_(isUnderWay), wasUnderWay_(std::exchange(isUnderWay, true)) {}
-    WalkUnderWay(WalkUnderWay const&) = delete;
-    WalkUnderWay& operator=(WalkUnderWay const&) = delete;
-    ~WalkUnderWay() { isUnderWay_ = wasUnderWay_; }
+    explicit Kept(Value& value) : value_(value), before_(value) {}
+    Kept(Value& value, Value meanwhile) : value_(value), before_(std::exchange(value, meanwhile)) {}
+    Kept(Kept const&) = delete;
+    Kept& operator=(Kept const&) = delete;
+    ~Kept() { value_ = before_; }
 
 private:
-    bool& isUnderWay_;
-    bool wasUnderWay_;
+    Value& value_;
+    Value before_;
 };
 
-/// Around a whole walk, which is protected. Puts the count right where Lua raises an error, since running out of memory
-/// skips the levels' destructors, and passes the error on.
+/// The count of open tables, where Lua's error may have skipped the levels' destructors: also inside a protected call
+/// that a serializer makes of its own, and that we never hear of.
+using NestingKept = Kept<int>;
+
+/// Around a whole walk, which is protected. Passes Lua's error on. Meanwhile the entries that a host may also call on
+/// their own know that they are within a walk of ours.
 template <class Walk>
 void walkUninterrupted(lua_State* state, int& nesting, bool& isUnderWay, Walk const& walk)
 {
-    int const before = nesting;
-    WalkUnderWay const underWay(isUnderWay);
-    try {
-        uninterrupted(state, walk);
-    } catch (ScriptError const&) {
-        nesting = before;
-        throw;
-    }
+    NestingKept const kept(nesting);
+    Kept const underWay(isUnderWay, true);
+    uninterrupted(state, walk);
 }
 
 /// Around a whole save or restore, where Lua's error is one of the checkpoint's.

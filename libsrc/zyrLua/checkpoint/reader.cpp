@@ -55,16 +55,6 @@ luabind::object valueToFill(lua_State* state, int table)
     return {};
 }
 
-/// Pops a value and the key below it.
-void assign(lua_State* state, int table)
-{
-    try {
-        setTable(state, table);
-    } catch (ScriptError const& refusal) {
-        throw CheckpointError(refusal.what());
-    }
-}
-
 void pushRestoredValues(lua_State* state)
 {
     lua_pushlightuserdata(state, const_cast<char*>(&restoredValues));
@@ -171,7 +161,9 @@ char const* DtLuaObjectSerializer::parseBufferToTableKeyVals(lua_State* state, l
         text = pushNext(state, text, index);
         if (isKeyNew(state, index, start)) {
             shareAsTheTextDid(state, index, {value, static_cast<std::size_t>(text - value)});
-            assign(state, index);
+            // A Lua error here, a __newindex's or a lack of memory, stays a ScriptError up to the edge of the walk: a
+            // restore reports it, and a read of the host's own gives back its text.
+            setTable(state, index);
         } else {
             lua_pop(state, 2);
         }
@@ -299,6 +291,7 @@ char const* DtLuaObjectSerializer::pushLeaf(lua_State* state, DtString const& ty
 luabind::object DtLuaObjectSerializer::readUserdata(lua_State* state, DtString const& typeName, DtString const& body)
 {
     if (auto const deserializer = deserializers_.find(typeName); deserializer != deserializers_.end()) {
+        NestingKept const kept(nesting_);
         luabind::object value = deserializer->second(state, typeName, body);
         if (!isNil(value) && (typeOf(value) != LUA_TBOOLEAN || luabind::object_cast<bool>(value)))
             return value;

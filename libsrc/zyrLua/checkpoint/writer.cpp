@@ -228,6 +228,7 @@ bool DtLuaObjectSerializer::writeUserdata(luabind::object const& value, std::str
 {
     DtString text;
     OpenTablesAside const aside(openTables_);
+    NestingKept const kept(nesting_);
     for (auto const& [typeName, serialize] : serializers_) {
         if (serialize(value, text)) {
             writeEscaped(typeName, std::move(text), out);
