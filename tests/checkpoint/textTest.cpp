@@ -506,36 +506,52 @@ TEST_F(CheckpointText, AReadIntoATableWithAMetatableThatLuaInterruptsGivesBackIt
     for (int i = 1; i <= 40; ++i)
         entries += "number:" + std::to_string(i) + ":string:entry " + std::to_string(i) + ":|";
     std::string const text = entries + "}";
-    char const* const end = text.c_str() + text.size();
     constexpr char made[] = "t = setmetatable({}, {__index = {}})";
 
-    auto const readAlone = [&](int refused) {
-        auto const script = load(made);
-        lua_State* const state = script->getLuaState();
-        luabind::object table = luabind::globals(state)["t"];
-        char const* rest = nullptr;
-        std::string thrown = "nothing";
-        auto readOnce = [&] {
-            try {
-                rest = serializer.parseBufferToTableKeyVals(state, table, text.c_str());
-            } catch (DtException const& error) {
-                thrown = error.what();
-            }
-        };
-        auto const [allocations, status] = inProtectedCall(state, refused, readOnce);
-        EXPECT_EQ(status, 0);
-        EXPECT_EQ(thrown, "nothing");
-        bool const isRefused = refused != RefusingAllocator::none && refused <= allocations;
-        EXPECT_EQ(rest, isRefused ? text.c_str() : end);
-        EXPECT_EQ(serializer.parseBufferToTableKeyVals(state, table, text.c_str()), end);
-        EXPECT_EQ(Lua(*script).show("#t, t[40]"), R"(40, "entry 40")");
-        return allocations;
+    // Each reader with the whole of a text that it reads into t.
+    using Read = std::function<char const*(lua_State*, luabind::object&, char const*)>;
+    std::tuple<char const*, std::string, Read> const readers[] = {
+        {"parseBufferToTableKeyVals", text,
+         [&](lua_State* state, luabind::object& table, char const* from) {
+             return serializer.parseBufferToTableKeyVals(state, table, from);
+         }},
+        {"deserializeObject", "table:{" + text + ":",
+         [&](lua_State* state, luabind::object& table, char const* from) {
+             return serializer.deserializeObject(state, from, table);
+         }},
     };
-    int const allocations = readAlone(RefusingAllocator::none);
-    ASSERT_GE(allocations, 40);
-    for (int refused = 2; refused <= allocations; ++refused) {
-        SCOPED_TRACE(testing::Message() << "allocation " << refused << " of " << allocations);
-        readAlone(refused);
+    for (auto const& [name, whole, read] : readers) {
+        SCOPED_TRACE(name);
+        char const* const start = whole.c_str();
+        char const* const end = start + whole.size();
+        auto const readAlone = [&](int refused) {
+            auto const script = load(made);
+            lua_State* const state = script->getLuaState();
+            luabind::object table = luabind::globals(state)["t"];
+            char const* rest = nullptr;
+            std::string thrown = "nothing";
+            auto readOnce = [&] {
+                try {
+                    rest = read(state, table, start);
+                } catch (DtException const& error) {
+                    thrown = error.what();
+                }
+            };
+            auto const [allocations, status] = inProtectedCall(state, refused, readOnce);
+            EXPECT_EQ(status, 0);
+            EXPECT_EQ(thrown, "nothing");
+            bool const isRefused = refused != RefusingAllocator::none && refused <= allocations;
+            EXPECT_EQ(rest, isRefused ? start : end);
+            EXPECT_EQ(read(state, table, start), end);
+            EXPECT_EQ(Lua(*script).show("#t, t[40], getmetatable(t) ~= nil"), R"(40, "entry 40", true)");
+            return allocations;
+        };
+        int const allocations = readAlone(RefusingAllocator::none);
+        ASSERT_GE(allocations, 40);
+        for (int refused = 2; refused <= allocations; ++refused) {
+            SCOPED_TRACE(testing::Message() << "allocation " << refused << " of " << allocations);
+            readAlone(refused);
+        }
     }
 
     // A whole restore fails with Lua's word for it.

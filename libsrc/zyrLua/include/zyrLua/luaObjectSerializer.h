@@ -59,7 +59,8 @@ public:
     // Called on their own, outside a save or a restore, the four that walk tables need no protected call around them.
     // Where Lua raises an error within one, as when memory runs out, it has no effect on later calls: serializeObject
     // returns false, the two readers return the text that they were given, and parseTableKeyValsToBuffer throws a
-    // DtTemplatedException<300>. The writers then have appended nothing.
+    // DtTemplatedException<300>. The writers then have appended nothing. A registered serializer or deserializer may
+    // call them too, also in a protected call of its own: however that call ends, it leaves every walk its full depth.
 
     /// Appends the value, or nothing when it returns false. Visited are the tables that a table lies within; other
     /// values are not told of them. Throws when tables go too deep.
