@@ -36,10 +36,10 @@ template <class Value>
 class Kept {
 public:
     explicit Kept(Value& value) : value_(value), before_(value) {}
-    Kept(Value& value, Value meanwhile) : value_(value), before_(std::exchange(value, meanwhile)) {}
+    Kept(Value& value, Value meanwhile) : value_(value), before_(std::exchange(value, std::move(meanwhile))) {}
     Kept(Kept const&) = delete;
     Kept& operator=(Kept const&) = delete;
-    ~Kept() { value_ = before_; }
+    ~Kept() { value_ = std::move(before_); }
 
 private:
     Value& value_;

@@ -75,16 +75,8 @@ private:
 
 /// For a walk within another, such as a serializer's, which cuts only the cycles of its own. A walk that runs out of
 /// memory skips the destructors that would close its tables, and they must not outlast it.
-class OpenTablesAside {
-public:
-    explicit OpenTablesAside(OpenTables& open) : open_(open), outer_(std::exchange(open, {})) {}
-    OpenTablesAside(OpenTablesAside const&) = delete;
-    OpenTablesAside& operator=(OpenTablesAside const&) = delete;
-    ~OpenTablesAside() { open_ = std::move(outer_); }
-
-private:
-    OpenTables& open_;
-    OpenTables outer_;
+struct OpenTablesAside : Kept<OpenTables> {
+    explicit OpenTablesAside(OpenTables& open) : Kept(open, {}) {}
 };
 
 /// A save, or a table or userdata that a host writes on its own, which must leave none of its tables open.
