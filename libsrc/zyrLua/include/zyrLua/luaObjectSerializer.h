@@ -61,6 +61,9 @@ public:
     // returns false, the two readers return the text that they were given, and parseTableKeyValsToBuffer throws a
     // DtTemplatedException<300>. The writers then have appended nothing. A registered serializer or deserializer may
     // call them too, also in a protected call of its own: however that call ends, it leaves every walk its full depth.
+    // Without such a call, a Lua error in a walk that one calls within a save or a restore, as from a __newindex that
+    // raises or for lack of memory, ends the whole save or restore, which then reports it: it is no DtException, and
+    // the serializer does not try to catch it.
 
     /// Appends the value, or nothing when it returns false. Visited are the tables that a table lies within; other
     /// values are not told of them. Throws when tables go too deep.
